@@ -1,0 +1,35 @@
+# A thin front to the presets in CMakePresets.json. `make test PRESET=sanitize` runs under ASan and UBSan.
+PRESET ?= default
+BUILD = build$(if $(filter-out default,$(PRESET)),-$(PRESET))
+SOURCES = $(shell find src tools tests benchmarks -name '*.cpp' -o -name '*.h')
+
+.PHONY: all packages configure run test bench format check-format clean
+
+all: configure
+	cmake --build --preset $(PRESET)
+
+packages:
+	@tools/install-packages
+
+configure: packages
+	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
+
+run: configure
+	cmake --build --preset $(PRESET) --target armavox
+	$(BUILD)/armavox
+
+test: all
+	ctest --preset $(PRESET) --parallel $(shell nproc)
+
+bench: configure
+	cmake --build --preset $(PRESET) --target armavox-bench
+	$(BUILD)/armavox-bench
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build build-*

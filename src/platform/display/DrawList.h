@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Symbol.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace armavox {
+
+class Clip;
+
+/// The design stage, which is scaled evenly into the window and letterboxed.
+inline constexpr double stageWidth = 1024;
+inline constexpr double stageHeight = 600;
+
+/// One picture or one text. It points into the display tree, and holds until the tree next changes.
+struct DrawItem {
+    const Picture* picture = nullptr;
+    const TextField* textField = nullptr; ///< set where `picture` is not
+    std::string_view text;
+    std::optional<std::size_t> caret; ///< byte offset into `text`
+
+    Transform toStage; ///< from the units of the picture's rectangle or the field's box
+    double alpha = 1;
+    /// If masks cut the item: the convex piece that is left, in the same units. Otherwise empty.
+    Polygon outline;
+};
+
+/// Bottom first.
+using DrawList = std::vector<DrawItem>;
+
+/// Replaces the contents of `list` by what `root` shows. What lies wholly outside `view` is left out.
+void buildDrawList(const Clip& root, DrawList& list, const Rect& view = {0, 0, stageWidth, stageHeight});
+
+} // namespace armavox
