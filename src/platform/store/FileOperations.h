@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace armavox {
+
+/// Each step by which the settings reach the disk, so that tests can fail any one. A step that fails throws.
+class FileOperations {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~FileOperations() = default;
+
+    virtual bool exists(const Path& path);
+    virtual std::string read(const Path& file);
+    virtual void createFolder(const Path& folder);
+    virtual void write(const Path& file, std::string_view contents);
+    /// Returns once the file's contents, or the folder's entries, would survive a power cut.
+    virtual void sync(const Path& path);
+    virtual void rename(const Path& from, const Path& to);
+};
+
+} // namespace armavox

@@ -1,0 +1,190 @@
+#include "platform/store/SettingsStore.h"
+
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+namespace armavox {
+namespace {
+
+using namespace testing;
+using Value = SettingsStore::Value;
+
+/// The real disk, but for one step, which fails. A write that fails leaves half its contents behind.
+class FailingFiles : public FileOperations {
+public:
+    FailingFiles(int failingStep, std::vector<std::string>& steps) : failingStep_(failingStep), steps_(steps) {}
+
+    bool exists(const Path& path) override {
+        step("exists", path);
+        return FileOperations::exists(path);
+    }
+    std::string read(const Path& file) override {
+        step("read", file);
+        return FileOperations::read(file);
+    }
+    void createFolder(const Path& folder) override {
+        step("createFolder", folder);
+        FileOperations::createFolder(folder);
+    }
+    void write(const Path& file, std::string_view contents) override {
+        FileOperations::write(file, contents.substr(0, contents.size() / 2));
+        step("write", file);
+        FileOperations::write(file, contents);
+    }
+    void sync(const Path& path) override {
+        step("sync", path);
+        FileOperations::sync(path);
+    }
+    void rename(const Path& from, const Path& to) override {
+        step("rename", from);
+        FileOperations::rename(from, to);
+    }
+
+private:
+    void step(const std::string& name, const Path& path) {
+        steps_.push_back(name + " " + path.filename().string());
+        if (std::ssize(steps_) == failingStep_)
+            throw std::runtime_error("disk full");
+    }
+
+    int failingStep_;
+    std::vector<std::string>& steps_;
+};
+
+class SettingsStoreTest : public Test {
+protected:
+    SettingsStore open(int failingStep = 0) {
+        steps.clear();
+        return {scratch.path() / "app", "store", [this](std::string_view line) { debugLines.emplace_back(line); },
+                std::make_unique<FailingFiles>(failingStep, steps)};
+    }
+
+    void startOverWith(std::string_view contents) {
+        std::filesystem::remove_all(scratch.path() / "app");
+        scratch.write("app/store.json", contents);
+        debugLines.clear();
+    }
+
+    ScratchFolder scratch;
+    std::vector<std::string> debugLines;
+    std::vector<std::string> steps;
+};
+
+TEST_F(SettingsStoreTest, FlushedValuesComeBackWithTheirTypesUntilCleared) {
+    const Settings values{{"count", -3}, {"whole", 2.0}, {"real", 0.1}, {"flag", false}, {"name", "Bär \"1\"\n"}};
+    SettingsStore store = open();
+    for (const auto& [key, value] : values)
+        store.write(key, value);
+    store.flush();
+    store.write("unflushed", 1);
+
+    for (const auto& [key, value] : values)
+        EXPECT_THAT(open().find(key), Pointee(value)) << key;
+    EXPECT_EQ(open().find("unflushed"), nullptr);
+    EXPECT_THAT(scratch.read("app/CACHEDIR.TAG"), StartsWith("Signature: 8a477f597d28d172789f06886806bc55"));
+
+    store.clear();
+    EXPECT_EQ(open().find("count"), nullptr);
+    EXPECT_THAT(debugLines, IsEmpty());
+}
+
+TEST_F(SettingsStoreTest, FalseLikeAndIllTypedValuesReadAsAbsent) {
+    struct Case {
+        Value stored;
+        int asInt = 7;
+        double asNumber = 7;
+        bool asFlag = false;
+        std::string asText = "fallback";
+    };
+    const Case cases[] = {
+        {0},
+        {0.0},
+        {false},
+        {""},
+        {std::nan("")},
+        {HUGE_VAL},
+        {.stored = -2, .asInt = -2, .asNumber = -2},
+        {.stored = 2.0, .asInt = 2, .asNumber = 2},
+        {.stored = 2.5, .asNumber = 2.5},
+        {.stored = 3e9, .asNumber = 3e9},
+        {.stored = true, .asFlag = true},
+        {.stored = "2", .asText = "2"},
+    };
+    SettingsStore store = open();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(PrintToString(each.stored));
+        store.write("key", each.stored);
+        EXPECT_EQ(store.readInt("key", 7), each.asInt);
+        EXPECT_EQ(store.readNumber("key", 7), each.asNumber);
+        EXPECT_EQ(store.readFlag("key"), each.asFlag);
+        EXPECT_EQ(store.readText("key", "fallback"), each.asText);
+    }
+}
+
+TEST_F(SettingsStoreTest, OneOddValueDoesNotCostTheOthers) {
+    startOverWith(R"({"list": [1], "huge": 4294967297, "kept": 3})");
+    SettingsStore store = open();
+    store.write("name", "cut\xC3");
+    store.write("x", std::nan(""));
+    store.flush();
+
+    const SettingsStore reopened = open();
+    EXPECT_EQ(reopened.readInt("kept", 7), 3);
+    EXPECT_EQ(reopened.readInt("huge", 7), 7);
+    EXPECT_EQ(reopened.readNumber("x", 7), 7);
+    EXPECT_EQ(reopened.readText("name", ""), "cut\uFFFD");
+}
+
+TEST_F(SettingsStoreTest, EachUnreadableFileIsSetAside) {
+    for (const char* contents : {R"({"count": )", "[1]"}) {
+        scratch.write("app/store.json", contents);
+        open().flush();
+    }
+    EXPECT_EQ(scratch.read("app/store.json.unreadable-1"), R"({"count": )");
+    EXPECT_EQ(scratch.read("app/store.json.unreadable-2"), "[1]");
+    EXPECT_THAT(debugLines, SizeIs(2));
+}
+
+TEST_F(SettingsStoreTest, TheDraftIsOnDiskBeforeItReplacesTheFile) {
+    open().flush();
+    EXPECT_THAT(std::vector(steps.end() - 4, steps.end()),
+                ElementsAre("write store.json.new", "sync store.json.new", "rename store.json.new", "sync app"));
+}
+
+TEST_F(SettingsStoreTest, WhicheverStepFailsTheOldOrTheNewStateIsLeftWhole) {
+    for (const std::string old : {R"({"count": 1})", "unreadable"}) {
+        startOverWith(old);
+        open().flush();
+        for (int failing = std::ssize(steps); failing > 0; --failing) {
+            startOverWith(old);
+            SettingsStore store = open(failing);
+            store.write("count", 2);
+            store.flush();
+
+            SCOPED_TRACE(steps.at(failing - 1));
+            const bool oldIsKept = scratch.read("app/store.json") == old || //
+                                   scratch.read("app/store.json.unreadable-1") == old;
+            const bool newIsWhole = scratch.read("app/store.json") == toJson({{"count", 2}});
+            EXPECT_TRUE(oldIsKept || (newIsWhole && old != "unreadable"));
+            EXPECT_THAT(debugLines, Contains(HasSubstr("disk full")));
+
+            store.flush();
+            EXPECT_EQ(open().readInt("count", 0), 2);
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, WithNowhereToWriteItWorksInMemory) {
+    scratch.write("app", "a file where the folder should be");
+    SettingsStore store = open();
+    store.write("count", 2);
+    store.flush();
+    EXPECT_EQ(store.readInt("count", 0), 2);
+    EXPECT_THAT(debugLines, ElementsAre(StartsWith("could not save the settings: ")));
+}
+
+} // namespace
+} // namespace armavox
