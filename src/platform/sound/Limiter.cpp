@@ -1,0 +1,41 @@
+#include "platform/sound/Limiter.h"
+
+#include "platform/sound/Recording.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace armavox {
+namespace {
+
+/// Slow enough not to ride a shot's thump, quick enough to be open again for the next shot of a burst.
+constexpr double releasePerFrame = 1.0 / inSampleFrames(30ms);
+
+} // namespace
+
+Limiter::Limiter() {
+    allowedGains_.fill(1);
+    heldGains_.fill(1);
+}
+
+void Limiter::process(std::span<float> interleaved) {
+    for (std::size_t i = 0; i + 1 < interleaved.size(); i += channelCount) {
+        newest_ = (newest_ + 1) % window;
+        frames_[newest_] = {interleaved[i], interleaved[i + 1]};
+        const float gain = gainAfter(frames_[newest_]);
+        const Frame oldest = frames_[(newest_ + 1) % window];
+        interleaved[i] = oldest.left * gain;
+        interleaved[i + 1] = oldest.right * gain;
+    }
+}
+
+// Every held gain in the window has seen the oldest frame, so their mean is low enough for it too.
+float Limiter::gainAfter(Frame incoming) {
+    allowedGains_[newest_] = ceiling / std::max({ceiling, std::abs(incoming.left), std::abs(incoming.right)});
+    heldGain_ = std::min<double>(std::ranges::min(allowedGains_), heldGain_ + (1 - heldGain_) * releasePerFrame);
+    heldGainSum_ += heldGain_ - std::exchange(heldGains_[newest_], heldGain_);
+    return static_cast<float>(heldGainSum_ / window);
+}
+
+} // namespace armavox

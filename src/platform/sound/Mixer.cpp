@@ -1,0 +1,32 @@
+#include "platform/sound/Mixer.h"
+
+#include <algorithm>
+
+namespace armavox {
+
+void Mixer::sync(Instant now) {
+    const std::scoped_lock lock(mutex_);
+    clock_.sync(now, nextToRender_);
+    std::erase_if(voices_, [now](const auto& entry) { return entry.second.finished(now); });
+}
+
+Channel Mixer::play(std::shared_ptr<const Recording> recording, int passes, Instant due) {
+    const std::scoped_lock lock(mutex_);
+    voices_.try_emplace(++lastId_, std::move(recording), passes, due, clock_.schedule(due));
+    return {*this, lastId_};
+}
+
+void Mixer::render(std::span<float> interleaved) {
+    std::ranges::fill(interleaved, 0.0f);
+    mixVoices(interleaved);
+    limiter_.process(interleaved);
+}
+
+void Mixer::mixVoices(std::span<float> block) {
+    const std::scoped_lock lock(mutex_);
+    for (auto& [id, voice] : voices_)
+        voice.mixInto(block, nextToRender_);
+    nextToRender_ += std::ssize(block) / channelCount;
+}
+
+} // namespace armavox

@@ -1,0 +1,49 @@
+#include "platform/sound/SoundLibrary.h"
+
+#include "platform/sound/Mixer.h"
+#include "platform/sound/WavFile.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace armavox {
+
+SoundLibrary::SoundLibrary(std::filesystem::path dataDir, Mixer& mixer, std::function<Instant()> now)
+    : folder_(std::move(dataDir) / "sounds"), mixer_(mixer), now_(std::move(now)) {}
+
+Sound SoundLibrary::operator[](std::string_view name) {
+    auto found = loaded_.find(name);
+    if (found == loaded_.end())
+        found = loaded_.emplace(name, LoadedSound{std::make_shared<Recording>(readWav(fileOf(name)))}).first;
+    return {*this, found->second};
+}
+
+int SoundLibrary::plays(std::string_view name) const {
+    if (const auto found = loaded_.find(name); found != loaded_.end())
+        return found->second.plays;
+    fileOf(name); // A misspelt name must not pass for a sound that was never played.
+    return 0;
+}
+
+std::vector<std::string> SoundLibrary::names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_))
+        if (entry.path().extension() == ".wav")
+            names.push_back(entry.path().stem());
+    std::ranges::sort(names);
+    return names;
+}
+
+Channel SoundLibrary::play(LoadedSound& sound, int loops) {
+    ++sound.plays;
+    return mixer_.play(sound.recording, std::max(loops, 1), now_());
+}
+
+std::filesystem::path SoundLibrary::fileOf(std::string_view name) const {
+    auto file = folder_ / (std::string(name) + ".wav");
+    if (!std::filesystem::exists(file))
+        throw std::runtime_error("no sound \"" + std::string(name) + "\" in " + folder_.string());
+    return file;
+}
+
+} // namespace armavox

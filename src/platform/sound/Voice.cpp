@@ -1,0 +1,47 @@
+#include "platform/sound/Voice.h"
+
+#include <algorithm>
+
+namespace armavox {
+namespace {
+
+constexpr float gainStep = 1.0f / inSampleFrames(8ms);
+/// A sound that starts later than this no longer belongs to what the user did.
+constexpr Duration greatestLateness = 250ms;
+
+} // namespace
+
+Voice::Voice(std::shared_ptr<const Recording> recording, int passes, Instant due, SampleFrames start)
+    : recording_(std::move(recording)), due_(due), start_(start), length_(recording_->length() * passes) {}
+
+void Voice::mixInto(std::span<float> block, SampleFrames blockStart) {
+    const float target = stopped_ ? 0.0f : static_cast<float>(volume_);
+    if (!started())
+        gain_ = target;
+
+    const auto& samples = recording_->samples;
+    std::size_t source = position_ * channelCount % samples.size();
+    std::size_t out = std::max<SampleFrames>(start_ - blockStart, 0) * channelCount;
+    for (; out + 1 < block.size() && position_ < length_; out += channelCount, ++position_) {
+        gain_ = std::clamp(target, gain_ - gainStep, gain_ + gainStep);
+        const float scale = gain_ / Recording::fullScale;
+        block[out] += samples[source++] * scale;
+        block[out + 1] += samples[source++] * scale;
+        if (source == samples.size())
+            source = 0;
+    }
+}
+
+bool Voice::finished(Instant now) const {
+    if (!started())
+        return stopped_ || missed(now);
+    return position_ == length_ || (stopped_ && gain_ == 0);
+}
+
+// A loop is still wanted however late the device comes.
+bool Voice::missed(Instant now) const {
+    const bool looped = length_ > recording_->length();
+    return inSampleFrames(now - due_) > (looped ? length_ : inSampleFrames(greatestLateness));
+}
+
+} // namespace armavox
