@@ -1,0 +1,84 @@
+#include "platform/display/DrawList.h"
+
+#include "platform/display/Clip.h"
+
+#include <algorithm>
+#include <array>
+
+namespace armavox {
+namespace {
+
+constexpr double faintestAlpha = 1.0 / 512;
+
+bool overlaps(const Rect& view, const Rect& rect, const Transform& toStage) {
+    const std::array corners{toStage(rect.at(0, 0)), toStage(rect.at(1, 0)), toStage(rect.at(1, 1)),
+                             toStage(rect.at(0, 1))};
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Point::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Point::y);
+    return right.x > view.x && left.x < view.x + view.width && bottom.y > view.y && top.y < view.y + view.height;
+}
+
+class Walk {
+public:
+    Walk(DrawList& list, const Rect& view) : list_(list), view_(view) {}
+
+    /// `window` is what the masks above leave open, in stage units, or null if there are none.
+    void visit(const Clip& clip, const Transform& parentToStage, double parentAlpha, const Polygon* window) {
+        const double alpha = parentAlpha * std::min(clip.alpha(), 1.0);
+        if (!clip.shown() || alpha < faintestAlpha)
+            return;
+        const Transform toStage = parentToStage * clip.pose().transform();
+        if (toStage.determinant() == 0)
+            return;
+
+        Polygon narrowed;
+        if (const Clip* mask = clip.mask()) {
+            narrowed = transformed(mask->box().corners(), mask->toStage());
+            if (window)
+                narrowed = intersection(std::move(narrowed), *window);
+            window = &narrowed;
+        }
+
+        if (clip.symbol().picture || !clip.text().empty() || clip.caret())
+            draw(clip, toStage, alpha, window);
+        for (const auto& child : clip.children())
+            visit(*child, toStage, alpha, window);
+    }
+
+private:
+    void draw(const Clip& clip, const Transform& toStage, double alpha, const Polygon* window) {
+        const Symbol& symbol = clip.symbol();
+        DrawItem item{.toStage = toStage, .alpha = alpha};
+        if (symbol.picture) {
+            item.picture = &*symbol.picture;
+        } else if (symbol.textField) {
+            item.textField = &*symbol.textField;
+            item.text = clip.text();
+            item.caret = clip.caret();
+        } else {
+            return;
+        }
+
+        const Rect& rect = item.picture ? item.picture->rect : item.textField->box;
+        if (!overlaps(view_, rect, toStage))
+            return;
+        if (window) {
+            item.outline = intersection(rect.corners(), transformed(*window, toStage.inverse()));
+            if (item.outline.size() < 3)
+                return;
+        }
+        list_.push_back(std::move(item));
+    }
+
+    DrawList& list_;
+    Rect view_;
+};
+
+} // namespace
+
+void buildDrawList(const Clip& root, DrawList& list, const Rect& view) {
+    list.clear();
+    Walk(list, view).visit(root, {}, 1, nullptr);
+}
+
+} // namespace armavox

@@ -1,0 +1,69 @@
+#include "platform/input/HitTest.h"
+
+#include "platform/display/Clip.h"
+
+#include <algorithm>
+
+namespace armavox {
+namespace {
+
+bool ownArtCovers(const Symbol& symbol, Point local) {
+    if (const auto& picture = symbol.picture) {
+        const Rect& rect = picture->rect;
+        if (picture->coverage.covers((local.x - rect.x) / rect.width, (local.y - rect.y) / rect.height))
+            return true;
+    }
+    if (symbol.textField && symbol.textField->box.contains(local))
+        return true;
+    return std::ranges::any_of(symbol.hitAreas, [local](const Polygon& area) { return contains(area, local); });
+}
+
+bool maskLetsThrough(const Clip& clip, Point stage) {
+    const Clip* mask = clip.mask();
+    return !mask || contains(transformed(mask->box().corners(), mask->toStage()), stage);
+}
+
+/// Who is touched when a finger lands on art at some depth of the tree.
+struct Receiver {
+    Clip* clip = nullptr;      ///< null: the finger passes through
+    bool speaksForAll = false; ///< its children take no input of their own
+
+    Receiver enter(Clip& child) const {
+        if (speaksForAll)
+            return *this;
+        Clip* own = child.name().empty() ? clip : &child;
+        return {child.takesInput() ? own : nullptr, !child.childrenTakeInput()};
+    }
+};
+
+Clip* search(Clip& clip, Point inParent, Point stage, Receiver receiver) {
+    const bool passesFingers = !clip.takesInput() && !clip.childrenTakeInput();
+    const Transform toParent = clip.pose().transform();
+    if (passesFingers || !clip.shown() || toParent.determinant() == 0 || !maskLetsThrough(clip, stage))
+        return nullptr;
+
+    const Point local = toParent.inverse()(inParent);
+    receiver = receiver.enter(clip);
+    for (auto child = clip.children().rbegin(); child != clip.children().rend(); ++child) {
+        if (Clip* target = search(**child, local, stage, receiver))
+            return target;
+    }
+    return ownArtCovers(clip.symbol(), local) ? receiver.clip : nullptr;
+}
+
+} // namespace
+
+Clip& targetAt(Clip& root, Point stage) {
+    Clip* target = search(root, stage, stage, {&root});
+    return target ? *target : root;
+}
+
+bool canBeTouched(const Clip& clip) {
+    for (const Clip* above = clip.parent(); above; above = above->parent()) {
+        if (!above->childrenTakeInput())
+            return false;
+    }
+    return clip.takesInput();
+}
+
+} // namespace armavox

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+
+namespace armavox {
+
+class Clip;
+
+/// The topmost clip that takes a finger at this point of the stage, or `root` if none does. Undrawn hit areas and
+/// clips at alpha 0 are hit; hidden clips and masks are not; a picture is hit where it is painted.
+Clip& targetAt(Clip& root, Point stage);
+
+/// Whether its own input flag and its ancestors' let fingers reach it.
+bool canBeTouched(const Clip& clip);
+
+} // namespace armavox

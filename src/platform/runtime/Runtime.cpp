@@ -1,0 +1,50 @@
+#include "platform/runtime/Runtime.h"
+
+#include <algorithm>
+
+namespace armavox {
+namespace {
+
+constexpr Duration longestFrame = 100ms;
+
+} // namespace
+
+Runtime::Runtime(Device& device, const std::filesystem::path& dataDir, std::uint64_t seed)
+    : device(device), art(dataDir), scheduler([this] { root.settle(); }),
+      sounds(dataDir, mixer, [this] { return scheduler.now(); }), random(seed), input(root, [this] { root.settle(); }) {
+}
+
+void Runtime::beginFrame(Duration elapsed) {
+    elapsed = std::clamp(elapsed, 0us, longestFrame);
+    mixer.sync(scheduler.now() + elapsed);
+    root.settle();
+    scheduler.advance(elapsed);
+}
+
+void Runtime::endFrame() {
+    input.letGoOfUntouchableClips();
+    // The slack keeps a display whose frames come a little early or late at one tick a frame.
+    while (scheduler.now() + framePeriod_ / 4 >= nextTick_) {
+        nextTick_ += framePeriod_;
+        everyFrame();
+        root.tick();
+        root.settle();
+    }
+}
+
+void Runtime::setFrameRate(int framesPerSecond) {
+    framePeriod_ = seconds(1.0 / framesPerSecond);
+}
+
+void Runtime::enterBackground() {
+    input.cancelFingers();
+    deactivated();
+    root.settle();
+}
+
+void Runtime::enterForeground() {
+    activated();
+    root.settle();
+}
+
+} // namespace armavox

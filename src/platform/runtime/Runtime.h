@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/device/Device.h"
+#include "platform/display/ArtLibrary.h"
+#include "platform/input/Input.h"
+#include "platform/sound/Mixer.h"
+#include "platform/sound/SoundLibrary.h"
+#include "platform/time/Random.h"
+
+namespace armavox {
+
+/// Everything the app runs on, and the order of a frame. It reads no clock: whoever drives it says how much time has
+/// passed, calls `beginFrame`, feeds `input`, calls `endFrame` and draws `root`.
+class Runtime {
+public:
+    Runtime(Device& device, const std::filesystem::path& dataDir, std::uint64_t seed);
+
+    /// Runs the tweens, delayed calls and timers that fall due. A long stall is skipped, not replayed.
+    void beginFrame(Duration elapsed);
+    /// Calls `everyFrame` and steps the playing clips, as often as the frame rate asks.
+    void endFrame();
+    /// The pace of `everyFrame` and of playing clips. Tweens and fingers keep the display's.
+    void setFrameRate(int framesPerSecond);
+
+    void enterBackground();
+    void enterForeground();
+
+    Device& device;
+    ArtLibrary art;
+    Mixer mixer;
+    Scheduler scheduler;
+    SoundLibrary sounds;
+    Random random;
+    Clip root;
+    Input input;
+
+    Signal<> everyFrame;
+    Signal<> activated;
+    Signal<> deactivated;
+
+private:
+    Duration framePeriod_ = seconds(1.0 / 60);
+    Instant nextTick_ = framePeriod_;
+};
+
+} // namespace armavox
