@@ -1,0 +1,51 @@
+#include "shell/AppRoot.h"
+
+#include "shell/LoadingScreen.h"
+#include "shell/home/HomeScreen.h"
+
+#include <stdexcept>
+
+namespace armavox {
+
+AppRoot::AppRoot(Runtime& runtime, BuildSettings settings)
+    : runtime_(runtime), settings_(std::move(settings)),
+      store_(runtime.device.storeFolder(), "armavoxZarnfree", [&runtime](auto line) { runtime.device.debug(line); }),
+      music_(runtime, store_, [this] { return onFrontScreen(); }), orientation_(runtime, store_),
+      ads_(runtime, settings_, music_, orientation_), torch_(runtime), scope_(runtime.scheduler) {
+    store_.flush();
+    runtime.device.keepAwake();
+    runtime.root.on(Touch::tap, scope_, [this] { fl_MouseClickHandler(); });
+    music_.playMusic();
+    screen_ = &runtime.root.add(std::make_unique<LoadingScreen>(runtime, [this] { show("home"); }));
+}
+
+AppRoot::~AppRoot() {
+    screen_->close();
+    runtime_.root.settle();
+}
+
+void AppRoot::show(std::string_view label) {
+    const ScreenMaker make = makerOf(label);
+    label_ = label;
+    screen_->close();
+    runtime_.setFrameRate(maxFPSLimit);
+    runtime_.device.debug("entering " + label_);
+    screen_ = &runtime_.root.add(make());
+}
+
+AppRoot::ScreenMaker AppRoot::makerOf(std::string_view label) {
+    if (label == "home")
+        return [this] { return std::make_unique<HomeScreen>(*this); };
+    throw std::invalid_argument("there is no screen " + std::string(label));
+}
+
+bool AppRoot::onFrontScreen() const {
+    return !label_.starts_with("weapon") || label_ == "weaponSelect";
+}
+
+void AppRoot::fl_MouseClickHandler() {
+    if (label_ != "loading")
+        runtime_.device.debug("updating event");
+}
+
+} // namespace armavox

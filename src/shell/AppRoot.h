@@ -1,0 +1,59 @@
+#pragma once
+
+#include "shell/BuildSettings.h"
+#include "shell/Screen.h"
+#include "shell/services/AdService.h"
+#include "shell/services/MusicService.h"
+#include "shell/services/OrientationService.h"
+#include "shell/services/TorchService.h"
+
+namespace armavox {
+
+/// Owns the run: the store, the services, and the one screen on show. Making it starts the app, on the loading screen.
+class AppRoot final : public WeaponHost {
+public:
+    static constexpr int maxFPSLimit = 60;
+
+    explicit AppRoot(Runtime& runtime, BuildSettings settings = BuildSettings::configured());
+    ~AppRoot() override;
+
+    /// Drops the present screen at once and enters "home", "weaponSelect", "tutorials" or "weapon01" to "weapon20".
+    /// Throws for any other label, and the present screen stays.
+    void show(std::string_view label);
+    /// "loading" until the first label is shown.
+    const std::string& label() const { return label_; }
+    Screen& screen() { return *screen_; }
+
+    const BuildSettings& settings() const { return settings_; }
+    MusicService& music() { return music_; }
+    OrientationService& orientation() { return orientation_; }
+    AdService& ads() { return ads_; }
+
+    Runtime& runtime() override { return runtime_; }
+    SettingsStore& store() override { return store_; }
+    WeaponTorch& torch() override { return torch_; }
+    void bannerVisibilityOn() override { ads_.bannerVisibilityOn(); }
+    void bannerVisibilityOff() override { ads_.bannerVisibilityOff(); }
+    double defaultYForWarningSymbol() const override { return settings_.adVersion ? 490 : 540; }
+    void leaveStage() override { show(settings_.adVersion ? "home" : "weaponSelect"); }
+
+private:
+    using ScreenMaker = std::function<std::unique_ptr<Screen>()>;
+
+    ScreenMaker makerOf(std::string_view label);
+    bool onFrontScreen() const;
+    void fl_MouseClickHandler();
+
+    Runtime& runtime_;
+    BuildSettings settings_;
+    std::string label_ = "loading";
+    SettingsStore store_;
+    MusicService music_;
+    OrientationService orientation_;
+    AdService ads_;
+    TorchService torch_;
+    Scope scope_;
+    Screen* screen_ = nullptr;
+};
+
+} // namespace armavox

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/device/Device.h"
+
+#include <exception>
+#include <string>
+
+namespace armavox {
+
+/// Makes a call into the device that may fail. A failure is one debug line, `complaint` and then the reason.
+template <class Call>
+void guarded(Device& device, std::string_view complaint, Call call) {
+    try {
+        call();
+    } catch (const std::exception& error) {
+        device.debug(std::string(complaint) + error.what());
+    }
+}
+
+} // namespace armavox
