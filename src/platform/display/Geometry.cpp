@@ -53,6 +53,10 @@ Transform Transform::rotation(double degrees) {
     return {.a = cosine, .b = sine, .c = -sine, .d = cosine};
 }
 
+double Transform::largestScale() const {
+    return std::max(std::hypot(a, b), std::hypot(c, d));
+}
+
 Transform Transform::inverse() const {
     const double det = determinant();
     if (det == 0)

@@ -42,6 +42,8 @@ struct Transform {
 
     Point operator()(Point p) const { return {a * p.x + c * p.y + x, b * p.x + d * p.y + y}; }
     double determinant() const { return a * d - b * c; }
+    /// How long a unit becomes, on the axis that is stretched more.
+    double largestScale() const;
     /// A map that flattens the plane has no inverse; it answers with one that sends every point to the origin.
     Transform inverse() const;
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/display/Symbol.h"
+#include "platform/sdl/Image.h"
+
+struct SDL_Vertex;
+
+namespace armavox {
+
+class Window;
+
+/// A rectangle to paint, with a texture stretched over it or in a plain colour.
+struct Quad {
+    SDL_Texture* texture = nullptr;
+    Rect rect;
+    Transform toWindow;
+    Colour tint{255, 255, 255};
+    double alpha = 1;
+};
+
+/// A window's pixels: drawn by the GPU with vsync where there is one, and in software otherwise.
+class Canvas {
+public:
+    explicit Canvas(const Window& window);
+    ~Canvas();
+
+    /// In pixels.
+    Rect bounds() const;
+    int largestTexture() const { return largestTexture_; }
+    Texture upload(const Image& image);
+
+    /// Blacks out the window, and confines painting to `area`.
+    void begin(const Rect& area);
+    /// Paints what lies within the convex `outline`, or all of the quad if that is empty.
+    void paint(const Quad& quad, const Polygon& outline);
+    /// What has been painted since `begin`.
+    Image read();
+    void present();
+
+private:
+    Handle<SDL_Renderer> renderer_;
+    int largestTexture_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> fan_;
+};
+
+} // namespace armavox

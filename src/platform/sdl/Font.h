@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/sdl/Handles.h"
+
+#include <filesystem>
+#include <string>
+
+namespace armavox {
+
+/// One font file. Sizes and measures are in pixels, texts in UTF-8.
+class Font {
+public:
+    explicit Font(const std::filesystem::path& file);
+
+    void setSize(double size);
+    bool has(char32_t character) const;
+    int ascent() const;
+    int capHeight() const;
+    int widthOf(const std::string& text) const;
+    /// In white, with the baseline `ascent` below the top. Null if the text has no width.
+    Surface render(const std::string& text) const;
+
+private:
+    /// SDL_ttf counts its users.
+    struct Library {
+        Library();
+        Library(const Library&) = delete;
+        Library& operator=(const Library&) = delete;
+        ~Library();
+    };
+
+    Library library_;
+    Handle<_TTF_Font> font_;
+    double size_ = 0;
+};
+
+} // namespace armavox

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+
+namespace armavox {
+
+/// Keeps what recent frames drew. Over budget it drops what has gone unused the longest, but never what the present
+/// frame uses: a frame that needs more than the budget must not load it all again sixty times a second.
+template <typename Key, typename Value>
+class FrameCache {
+public:
+    explicit FrameCache(std::size_t budget) : budget_(budget) {}
+
+    /// Null if it is not held. What is found lives at least to the end of the frame.
+    Value* find(const Key& key) {
+        const auto found = entries_.find(key);
+        if (found == entries_.end())
+            return nullptr;
+        found->second.lastUsed = frame_;
+        return &found->second.value;
+    }
+
+    Value& insert(Key key, Value value, std::size_t cost) {
+        const auto [where, isNew] = entries_.try_emplace(std::move(key), Entry{std::move(value), cost, frame_});
+        cost_ += isNew ? cost : 0;
+        return where->second.value;
+    }
+
+    void endFrame() {
+        while (cost_ > budget_ && dropStalest()) {
+        }
+        ++frame_;
+    }
+
+    std::size_t cost() const { return cost_; }
+
+private:
+    struct Entry {
+        Value value;
+        std::size_t cost;
+        std::uint64_t lastUsed;
+    };
+
+    bool dropStalest() {
+        const auto stalest = std::ranges::min_element(entries_, {}, [](auto& held) { return held.second.lastUsed; });
+        if (stalest->second.lastUsed == frame_)
+            return false;
+        cost_ -= stalest->second.cost;
+        entries_.erase(stalest);
+        return true;
+    }
+
+    std::map<Key, Entry> entries_;
+    std::size_t budget_;
+    std::size_t cost_ = 0;
+    std::uint64_t frame_ = 0;
+};
+
+} // namespace armavox

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/display/Symbol.h"
+#include "platform/sdl/Handles.h"
+
+#include <filesystem>
+
+namespace armavox {
+
+/// Pixels in main memory, in straight alpha.
+class Image {
+public:
+    /// Transparent white, so that smoothing draws no dark rim around what is put on it.
+    Image(int width, int height);
+    /// Safe on any thread.
+    static Image load(const std::filesystem::path& file);
+
+    int width() const;
+    int height() const;
+    std::size_t bytes() const;
+    Colour colourAt(int x, int y) const;
+    void savePng(const std::filesystem::path& file) const;
+    SDL_Surface* surface() const { return surface_.get(); }
+
+private:
+    explicit Image(Surface surface) : surface_(std::move(surface)) {}
+
+    Surface surface_;
+};
+
+} // namespace armavox

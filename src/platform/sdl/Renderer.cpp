@@ -1,0 +1,39 @@
+#include "platform/sdl/Renderer.h"
+
+namespace armavox {
+
+Renderer::Renderer(const Window& window, const std::filesystem::path& dataDir, std::size_t pictureBudget)
+    : canvas_(window), pictures_(canvas_, pictureBudget), texts_(canvas_, dataDir / "fonts") {}
+
+void Renderer::draw(const DrawList& list, Orientation orientation) {
+    drawFrame(list, orientation, PictureCache::Frame::moving);
+}
+
+Image Renderer::snapshot(const DrawList& list, Orientation orientation) {
+    drawFrame(list, orientation, PictureCache::Frame::still);
+    return canvas_.read();
+}
+
+void Renderer::drawFrame(const DrawList& list, Orientation orientation, PictureCache::Frame frame) {
+    const Rect window = canvas_.bounds();
+    const Viewport viewport(window.width, window.height, orientation);
+    pictures_.prepare(list, viewport.toWindow(), frame);
+    canvas_.begin(viewport.stageInWindow());
+    for (const DrawItem& item : list) {
+        const Transform toWindow = viewport.toWindow() * item.toStage;
+        if (item.picture)
+            paintPicture(item, toWindow);
+        else
+            texts_.paint(item, toWindow);
+    }
+    pictures_.endFrame();
+    texts_.endFrame();
+}
+
+void Renderer::paintPicture(const DrawItem& item, const Transform& toWindow) {
+    SDL_Texture* texture = pictures_.textureOf(*item.picture, toWindow);
+    canvas_.paint({.texture = texture, .rect = item.picture->rect, .toWindow = toWindow, .alpha = item.alpha},
+                  item.outline);
+}
+
+} // namespace armavox

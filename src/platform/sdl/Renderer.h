@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Viewport.h"
+#include "platform/sdl/PictureCache.h"
+#include "platform/sdl/TextPainter.h"
+
+namespace armavox {
+
+/// Shows draw lists in a window, letterboxed in black.
+class Renderer {
+public:
+    static constexpr std::size_t defaultPictureBudget = 128 << 20;
+
+    /// Throws if `dataDir` lacks the fonts.
+    Renderer(const Window& window, const std::filesystem::path& dataDir,
+             std::size_t pictureBudget = defaultPictureBudget);
+
+    void draw(const DrawList& list, Orientation orientation = Orientation::rotatedRight);
+    /// Shows what was drawn. Where there is vsync, it waits for it.
+    void present() { canvas_.present(); }
+    /// Draws the list and reads it back. The result does not depend on what was drawn before.
+    Image snapshot(const DrawList& list, Orientation orientation = Orientation::rotatedRight);
+
+    /// The memory that the loaded pictures take.
+    std::size_t pictureBytes() const { return pictures_.bytes(); }
+
+private:
+    void drawFrame(const DrawList& list, Orientation orientation, PictureCache::Frame frame);
+    void paintPicture(const DrawItem& item, const Transform& toWindow);
+
+    Canvas canvas_;
+    PictureCache pictures_;
+    TextPainter texts_;
+};
+
+} // namespace armavox

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/display/DrawList.h"
+#include "platform/sdl/Canvas.h"
+#include "platform/sdl/FrameCache.h"
+#include "platform/sdl/Typeface.h"
+
+#include <tuple>
+
+namespace armavox {
+
+/// Paints text fields, lettered anew for the scale at which they show.
+class TextPainter {
+public:
+    TextPainter(Canvas& canvas, const std::filesystem::path& fontFolder);
+
+    void paint(const DrawItem& item, const Transform& toWindow);
+    void endFrame();
+
+private:
+    struct Strip {
+        Texture texture;
+        Rect pixels; ///< from the left end of the baseline
+    };
+    using Face = TextField::Face;
+    using LayoutKey = std::tuple<std::string, Face, TextField::Align, bool, double, double, double, double, double>;
+    using StripKey = std::tuple<std::string, Face, double>;
+
+    void paintLine(const DrawItem& item, const TextLayout::Line& line, double size, const Transform& toWindow);
+    const TextLayout& layoutOf(std::string_view text, const TextField& field);
+    const Strip& stripOf(std::string_view line, Face face, double sizeInPixels);
+    Typeface typeface(Face face);
+
+    Canvas& canvas_;
+    Font title_;
+    Font body_;
+    Font bodyBold_;
+    FrameCache<LayoutKey, TextLayout> layouts_;
+    FrameCache<StripKey, Strip> strips_;
+};
+
+} // namespace armavox

@@ -1,0 +1,84 @@
+#include "platform/sdl/Typeface.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <bit>
+
+namespace armavox {
+namespace {
+
+/// Large enough that whole pixels measure finely.
+constexpr double measuringSize = 256;
+/// Clear pixels around the lettering, so that its edges are smoothed when it turns.
+constexpr int margin = 1;
+
+struct Character {
+    char32_t code;
+    std::string_view bytes;
+};
+
+Character firstCharacter(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const int marks = std::countl_one(lead);
+    const std::string_view bytes = text.substr(0, std::clamp(marks, 1, 4));
+    char32_t code = lead & (0x7F >> marks);
+    for (const char byte : bytes.substr(1))
+        code = code << 6 | (byte & 0x3F);
+    return {code, bytes};
+}
+
+void stamp(const Surface& stamp, Image& onto, int x, int y) {
+    if (!stamp)
+        return;
+    SDL_Rect place{x, y, 0, 0};
+    SDL_SetSurfaceBlendMode(stamp.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(stamp.get(), nullptr, onto.surface(), &place);
+}
+
+} // namespace
+
+TextMetrics Typeface::metrics() const {
+    const auto widthOf = [face = *this](std::string_view text) {
+        double width = 0;
+        for (const Run& run : face.runsOf(text, measuringSize))
+            width += run.font->widthOf(run.text);
+        return width / measuringSize;
+    };
+    font_.setSize(measuringSize);
+    return {.widthOf = widthOf, .capHeight = font_.capHeight() / measuringSize};
+}
+
+Typeface::Lettering Typeface::render(std::string_view line, double sizeInPixels) const {
+    const std::vector<Run> runs = runsOf(line, sizeInPixels);
+    int width = 0;
+    for (const Run& run : runs)
+        width += run.font->widthOf(run.text);
+    const int baseline = margin + std::max(font_.ascent(), fallback_.ascent());
+    const int descent = static_cast<int>(sizeInPixels / 2);
+
+    Image image(width + 2 * margin, baseline + descent + margin);
+    int x = margin;
+    for (const Run& run : runs) {
+        stamp(run.font->render(run.text), image, x, baseline - run.font->ascent());
+        x += run.font->widthOf(run.text);
+    }
+    return {std::move(image), {margin, static_cast<double>(baseline)}};
+}
+
+std::vector<Typeface::Run> Typeface::runsOf(std::string_view text, double size) const {
+    font_.setSize(size);
+    fallback_.setSize(size);
+    std::vector<Run> runs;
+    while (!text.empty()) {
+        const Character character = firstCharacter(text);
+        Font* font = font_.has(character.code) ? &font_ : &fallback_;
+        if (runs.empty() || runs.back().font != font)
+            runs.push_back({font});
+        runs.back().text += character.bytes;
+        text.remove_prefix(character.bytes.size());
+    }
+    return runs;
+}
+
+} // namespace armavox

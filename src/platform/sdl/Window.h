@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display/Geometry.h"
+#include "platform/sdl/Handles.h"
+
+namespace armavox {
+
+class Window {
+public:
+    /// A resizable window on the user's display. Throws if there is no display.
+    static Window onScreen();
+    /// A window that nobody sees and that needs no display, for tools and tests.
+    static Window offscreen(int width, int height);
+
+    /// In the units of mouse events, which on a high-DPI display are coarser than pixels.
+    Rect bounds() const;
+    SDL_Window* get() const { return window_.get(); }
+
+private:
+    Window(std::unique_ptr<Subsystem> video, int width, int height, std::uint32_t flags);
+
+    std::unique_ptr<Subsystem> video_;
+    Handle<SDL_Window> window_;
+};
+
+} // namespace armavox
