@@ -1,0 +1,82 @@
+#include "platform/display/ArtLibrary.h"
+
+#include "platform/display/ArtManifest.h"
+
+#include <deque>
+#include <fstream>
+#include <sstream>
+
+namespace armavox {
+namespace {
+
+/// Hands the file's text to `parse`. Whatever is wrong with the file, the user is told in one line what to do.
+template <class Parse>
+decltype(auto) readBaked(const std::filesystem::path& path, Parse parse) {
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    try {
+        return parse(std::move(text).str());
+    } catch (const std::exception&) {
+        throw std::runtime_error("the baked art is missing or damaged (" + path.string() + "): run make");
+    }
+}
+
+} // namespace
+
+class ArtLibrary::Shelves {
+public:
+    explicit Shelves(std::filesystem::path folder)
+        : folder_(std::move(folder)), index_(readBaked(folder_ / manifest::indexFile, manifest::readIndex)) {}
+
+    const manifest::Index& index() const { return index_; }
+
+    const Symbol& symbol(std::string_view name) {
+        if (const auto found = named_.find(name); found != named_.end())
+            return found->second;
+        const auto entry = index_.find(name);
+        if (entry == index_.end())
+            throw std::runtime_error("the art has no symbol called '" + std::string(name) + "'");
+        return named_.emplace(name, sheet(entry->second).symbol(entry->first, surroundings())).first->second;
+    }
+
+private:
+    const manifest::Sheet& sheet(const std::string& file) {
+        if (!sheets_.contains(file))
+            readBaked(folder_ / file, [&](const std::string& json) { sheets_.emplace(file, json); });
+        return sheets_.at(file);
+    }
+
+    manifest::Surroundings surroundings() {
+        return {.pictureDir = folder_ / manifest::pictureFolder,
+                .symbolNamed = [this](std::string_view name) -> const Symbol& { return symbol(name); },
+                .keep = [this](Symbol insides) -> const Symbol& { return unnamed_.emplace_back(std::move(insides)); }};
+    }
+
+    std::filesystem::path folder_;
+    manifest::Index index_;
+    std::map<std::string, manifest::Sheet> sheets_;
+    std::map<std::string, Symbol, std::less<>> named_;
+    std::deque<Symbol> unnamed_;
+};
+
+ArtLibrary::ArtLibrary(std::filesystem::path dataDir)
+    : shelves_(std::make_unique<Shelves>(dataDir / manifest::artFolder)) {}
+
+ArtLibrary::~ArtLibrary() = default;
+
+const Symbol& ArtLibrary::symbol(std::string_view name) {
+    return shelves_->symbol(name);
+}
+
+bool ArtLibrary::has(std::string_view name) const {
+    return shelves_->index().contains(name);
+}
+
+std::vector<std::string> ArtLibrary::names() const {
+    std::vector<std::string> names;
+    for (const auto& [name, sheet] : shelves_->index())
+        names.push_back(name);
+    return names;
+}
+
+} // namespace armavox

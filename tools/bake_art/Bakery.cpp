@@ -1,0 +1,75 @@
+#include "bake_art/Bakery.h"
+
+#include "bake_art/Files.h"
+#include "bake_art/source/Markup.h"
+#include "bake_art/symbols/SymbolReader.h"
+#include "platform/display/ArtManifest.h"
+
+#include <set>
+
+namespace armavox {
+namespace fs = std::filesystem;
+namespace {
+
+void sharePictures(const Symbol& symbol, const fs::path& folder) {
+    if (symbol.picture)
+        for (const fs::path level : symbol.picture->levels)
+            shareFile(level, folder / level.filename());
+    for (const PlacedChild& child : symbol.children)
+        sharePictures(*child.symbol, folder);
+}
+
+void removeAllBut(const std::set<fs::path>& wanted, const fs::path& folder) {
+    std::vector<fs::path> stale;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && !wanted.contains(entry.path()))
+            stale.push_back(entry.path());
+    for (const fs::path& file : stale)
+        fs::remove(file);
+}
+
+} // namespace
+
+Bakery::Bakery(fs::path artDir, const fs::path& dataDir)
+    : artDir_(std::move(artDir)), bakedDir_(dataDir / manifest::artFolder) {}
+
+void Bakery::bake(const fs::path& file, const PictureCache& cache) const {
+    // A manifest holds only the name of what an instance places.
+    std::deque<Symbol> standIns;
+    SymbolReader reader([&](const Element& instance) -> const Symbol& {
+        return standIns.emplace_back(Symbol{.name = instance.text("data-instance")});
+    });
+
+    const Drawing drawing(file, artDir_);
+    std::vector<const Symbol*> symbols;
+    for (const Element& element : drawing.symbols())
+        symbols.push_back(&reader.read({drawing, element}));
+    reader.bakePictures(cache);
+
+    for (const Symbol* symbol : symbols)
+        sharePictures(*symbol, bakedDir_ / manifest::pictureFolder);
+    writeFile(bakedDir_ / manifestNameOf(file), manifest::written(symbols));
+}
+
+void Bakery::index() const {
+    Catalogue catalogue(artDir_);
+    manifest::Index index;
+    std::set<fs::path> wanted{bakedDir_ / manifest::indexFile};
+    for (const fs::path& file : drawingsBelow(artDir_)) {
+        const fs::path name = manifestNameOf(file);
+        for (const Element& symbol : catalogue.add(file).symbols())
+            index[nameOf(symbol)] = name;
+        wanted.insert(bakedDir_ / name);
+        for (const std::string& level : manifest::Sheet(readFile(bakedDir_ / name)).pictureFiles())
+            wanted.insert(bakedDir_ / manifest::pictureFolder / level);
+    }
+    catalogue.checkInstances();
+    writeFile(bakedDir_ / manifest::indexFile, manifest::written(index));
+    removeAllBut(wanted, bakedDir_);
+}
+
+fs::path Bakery::manifestNameOf(const fs::path& drawing) const {
+    return fs::absolute(drawing).lexically_proximate(fs::absolute(artDir_)) += ".json";
+}
+
+} // namespace armavox

@@ -1,0 +1,40 @@
+#include "bake_art/Files.h"
+
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace armavox {
+namespace fs = std::filesystem;
+
+std::string readFile(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return std::move(bytes).str();
+}
+
+void writeFile(const fs::path& path, std::string_view bytes) {
+    fs::create_directories(fs::absolute(path).parent_path());
+    const fs::path draft = path.string() + ".draft" + std::to_string(std::random_device{}());
+    std::ofstream file(draft, std::ios::binary);
+    file << bytes;
+    file.close();
+    if (!file) {
+        fs::remove(draft);
+        throw std::runtime_error("cannot write " + path.string());
+    }
+    fs::rename(draft, path);
+}
+
+void shareFile(const fs::path& from, const fs::path& to) {
+    fs::create_directories(to.parent_path());
+    std::error_code error;
+    fs::create_hard_link(from, to, error);
+    if (error && !fs::exists(to))
+        writeFile(to, readFile(from));
+}
+
+} // namespace armavox
