@@ -21,7 +21,8 @@ constexpr int recipeVersion = 1;
 std::string keyOf(const PictureSource& source) {
     constexpr std::size_t keyLength = 24;
     const std::string all = std::to_string(recipeVersion) + " " + svgRendererVersion() + " " +
-                            notation::written(source.density.x) + " " + notation::written(source.density.y) + source.svg;
+                            notation::written(source.density.x) + " " + notation::written(source.density.y) +
+                            source.svg;
     const std::unique_ptr<char, void (*)(gpointer)> hash(
         g_compute_checksum_for_string(G_CHECKSUM_SHA256, all.c_str(), -1), g_free);
     return {hash.get(), keyLength};

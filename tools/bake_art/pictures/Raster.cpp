@@ -30,7 +30,8 @@ Raster withHardEdges(Image image) {
     const int bottom = image.height - 1;
     const std::uint8_t full = image.at(1, 1).alpha;
     const auto cover = [&](int x, int y) { return double(image.at(x, y).alpha) / full; };
-    const Rect rect = boundsOf({{1 - cover(0, 1), 1 - cover(1, 0)}, {right + cover(right, 1), bottom + cover(1, bottom)}});
+    const Rect rect =
+        boundsOf({{1 - cover(0, 1), 1 - cover(1, 0)}, {right + cover(right, 1), bottom + cover(1, bottom)}});
     for (int y = 0; y <= bottom; ++y)
         for (int x = 0; x <= right; ++x)
             if (image.at(x, y).alpha != full)
@@ -80,7 +81,7 @@ Coverage coverageOf(const Image& image) {
     constexpr int finestCell = 4;
     constexpr int mostCells = 160;
     constexpr int halfOpaque = 127;
-    const auto cells = [](int pixels) { return std::clamp(pixels / finestCell, 1, mostCells); };
+    const auto cells = [&](int pixels) { return std::clamp(pixels / finestCell, 1, mostCells); };
     Coverage coverage{.columns = cells(image.width), .rows = cells(image.height)};
     for (const Pixel cell : shrunk(image, coverage.columns, coverage.rows).pixels)
         coverage.painted.push_back(cell.alpha >= halfOpaque);

@@ -53,7 +53,7 @@ void Catalogue::checkForCycles(const Element& symbol, std::vector<std::string> h
 
 std::vector<fs::path> drawingsBelow(const fs::path& folder) {
     std::vector<fs::path> found;
-    for (const fs::path file : fs::recursive_directory_iterator(folder))
+    for (const fs::path& file : fs::recursive_directory_iterator(folder))
         if (file.extension() == ".svg")
             found.push_back(file);
     std::ranges::sort(found);

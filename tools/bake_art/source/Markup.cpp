@@ -16,8 +16,11 @@ struct RoleMark {
 };
 
 const RoleMark roleMarks[] = {
-    {symbol, "data-symbol", {"g"}},     {clip, "data-clip", {}}, {hitBox, "data-hit", {"rect", "polygon"}},
-    {mask, "data-mask", {"rect"}},      {textField, "data-text", {"text"}},
+    {symbol, "data-symbol", {"g"}},
+    {clip, "data-clip", {}},
+    {hitBox, "data-hit", {"rect", "polygon"}},
+    {mask, "data-mask", {"rect"}},
+    {textField, "data-text", {"text"}},
 };
 
 const std::set<Role> placed{clip, instance, hitBox, mask, textField};
@@ -25,30 +28,18 @@ const std::set<Role> framed{symbol, clip};
 const std::set<Role> anyRole{drawing, symbol, clip, instance, hitBox, mask, textField};
 
 const std::map<std::string_view, std::set<Role>> rolesTaking{
-    {"data-symbol", {symbol}},
-    {"data-clip", {clip, instance}},
-    {"data-instance", {instance}},
-    {"data-hit", {hitBox}},
-    {"data-mask", {mask}},
-    {"data-text", {textField}},
-    {"data-field", {textField}},
-    {"data-wraps", {textField}},
-    {"data-pivot", placed},
-    {"data-at", placed},
-    {"data-rotation", placed},
-    {"data-scale", placed},
-    {"data-alpha", placed},
-    {"data-hidden", placed},
-    {"data-masked-by", placed},
-    {"data-keys", placed},
-    {"data-box", framed},
-    {"data-frames", framed},
-    {"data-labels", framed},
-    {"data-stops", framed},
-    {"data-plays", framed},
-    {"data-show", {drawing, clip, instance, hitBox, mask, textField}},
-    {"data-input", anyRole},
-    {"data-resolution", anyRole},
+    {"data-symbol", {symbol}},     {"data-clip", {clip, instance}},
+    {"data-instance", {instance}}, {"data-hit", {hitBox}},
+    {"data-mask", {mask}},         {"data-text", {textField}},
+    {"data-field", {textField}},   {"data-wraps", {textField}},
+    {"data-pivot", placed},        {"data-at", placed},
+    {"data-rotation", placed},     {"data-scale", placed},
+    {"data-alpha", placed},        {"data-hidden", placed},
+    {"data-masked-by", placed},    {"data-keys", placed},
+    {"data-box", framed},          {"data-frames", framed},
+    {"data-labels", framed},       {"data-stops", framed},
+    {"data-plays", framed},        {"data-show", {drawing, clip, instance, hitBox, mask, textField}},
+    {"data-input", anyRole},       {"data-resolution", anyRole},
 };
 
 const std::set<std::string_view> definitionTags{"defs",     "linearGradient", "radialGradient", "pattern", "filter",

@@ -63,9 +63,9 @@ struct KeyWord {
 };
 
 constexpr KeyWord keyWords[] = {
-    {"x", &Pose::x},           {"dx", &Pose::x, true},        {"y", &Pose::y},           {"dy", &Pose::y, true},
-    {"scale", &Pose::scaleX},  {"scale", &Pose::scaleY},      {"scaleX", &Pose::scaleX}, {"scaleY", &Pose::scaleY},
-    {"alpha", &Pose::alpha},   {"rotation", &Pose::rotation},
+    {"x", &Pose::x},          {"dx", &Pose::x, true},        {"y", &Pose::y},           {"dy", &Pose::y, true},
+    {"scale", &Pose::scaleX}, {"scale", &Pose::scaleY},      {"scaleX", &Pose::scaleX}, {"scaleY", &Pose::scaleY},
+    {"alpha", &Pose::alpha},  {"rotation", &Pose::rotation},
 };
 
 struct Key {

@@ -80,13 +80,15 @@ private:
         if (roleOf(clip) == Role::instance)
             addInstance(clip, posed);
         else
-            addContents(clip, {spot.writer, appendGroup(posed, unposed * spot.toClip), unposed * toParent, framesOf(clip)});
+            addContents(clip,
+                        {spot.writer, appendGroup(posed, unposed * spot.toClip), unposed * toParent, framesOf(clip)});
     }
 
     void addInstance(const Element& instance, pugi::xml_node into) {
         if (const SymbolSource* source = workbench_.sourceOf(instance)) {
             SvgWriter& writer = writerFor(source->drawing);
-            addChildren(source->element, {writer, writer.openSymbol(source->element, into), {}, framesOf(source->element)});
+            addChildren(source->element,
+                        {writer, writer.openSymbol(source->element, into), {}, framesOf(source->element)});
         }
     }
 

@@ -12,8 +12,8 @@ namespace armavox {
 namespace {
 
 const std::map<std::string_view, void (Clip::*)(double)> numberFields{
-    {"x", &Clip::setX},           {"y", &Clip::setY},           {"rotation", &Clip::setRotation},
-    {"scale", &Clip::setScale},   {"scaleX", &Clip::setScaleX}, {"scaleY", &Clip::setScaleY},
+    {"x", &Clip::setX},         {"y", &Clip::setY},           {"rotation", &Clip::setRotation},
+    {"scale", &Clip::setScale}, {"scaleX", &Clip::setScaleX}, {"scaleY", &Clip::setScaleY},
     {"alpha", &Clip::setAlpha},
 };
 
