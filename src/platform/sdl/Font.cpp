@@ -42,9 +42,9 @@ int Font::ascent() const {
     return TTF_FontAscent(font_.get());
 }
 
-int Font::capHeight() const {
+int Font::heightOf(char32_t character) const {
     int top = 0;
-    TTF_GlyphMetrics32(font_.get(), 'H', nullptr, nullptr, nullptr, &top, nullptr);
+    TTF_GlyphMetrics32(font_.get(), character, nullptr, nullptr, nullptr, &top, nullptr);
     return top;
 }
 

@@ -15,9 +15,11 @@ public:
     void setSize(double size);
     bool has(char32_t character) const;
     int ascent() const;
-    int capHeight() const;
+    /// How far the character reaches above the baseline.
+    int heightOf(char32_t character) const;
     int widthOf(const std::string& text) const;
-    /// In white, with the baseline `ascent` below the top. Null if the text has no width.
+    /// In white; null if the text has no width. Above the baseline it has the ascent, or its tallest character's
+    /// height.
     Surface render(const std::string& text) const;
 
 private:

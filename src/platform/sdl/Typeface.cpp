@@ -46,21 +46,23 @@ TextMetrics Typeface::metrics() const {
         return width / measuringSize;
     };
     font_.setSize(measuringSize);
-    return {.widthOf = widthOf, .capHeight = font_.capHeight() / measuringSize};
+    return {.widthOf = widthOf, .capHeight = font_.heightOf('H') / measuringSize};
 }
 
 Typeface::Lettering Typeface::render(std::string_view line, double sizeInPixels) const {
     const std::vector<Run> runs = runsOf(line, sizeInPixels);
     int width = 0;
-    for (const Run& run : runs)
+    int baseline = 0;
+    for (const Run& run : runs) {
         width += run.font->widthOf(run.text);
-    const int baseline = margin + std::max(font_.ascent(), fallback_.ascent());
+        baseline = std::max(baseline, margin + run.ascent);
+    }
     const int descent = static_cast<int>(sizeInPixels / 2);
 
     Image image(width + 2 * margin, baseline + descent + margin);
     int x = margin;
     for (const Run& run : runs) {
-        stamp(run.font->render(run.text), image, x, baseline - run.font->ascent());
+        stamp(run.font->render(run.text), image, x, baseline - run.ascent);
         x += run.font->widthOf(run.text);
     }
     return {std::move(image), {margin, static_cast<double>(baseline)}};
@@ -74,8 +76,9 @@ std::vector<Typeface::Run> Typeface::runsOf(std::string_view text, double size) 
         const Character character = firstCharacter(text);
         Font* font = font_.has(character.code) ? &font_ : &fallback_;
         if (runs.empty() || runs.back().font != font)
-            runs.push_back({font});
+            runs.push_back({.font = font, .ascent = font->ascent()});
         runs.back().text += character.bytes;
+        runs.back().ascent = std::max(runs.back().ascent, font->heightOf(character.code));
         text.remove_prefix(character.bytes.size());
     }
     return runs;

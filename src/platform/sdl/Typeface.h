@@ -23,6 +23,7 @@ private:
     struct Run {
         Font* font;
         std::string text;
+        int ascent; ///< accented capitals may stand taller than their font
     };
 
     /// Leaves the fonts at this size.

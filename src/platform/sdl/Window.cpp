@@ -36,7 +36,7 @@ Window Window::onScreen() {
     auto video = startVideo(visibleDrivers());
     const double scale = openingScale();
     return {std::move(video), static_cast<int>(stageWidth * scale), static_cast<int>(stageHeight * scale),
-            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
+            SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
 }
 
 Window Window::offscreen(int width, int height) {
@@ -49,6 +49,17 @@ Window::Window(std::unique_ptr<Subsystem> video, int width, int height, std::uin
     : video_(std::move(video)),
       window_(own(SDL_CreateWindow("Armavox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
                   "cannot open a window")) {}
+
+void Window::show() const {
+    SDL_ShowWindow(get());
+}
+
+int Window::refreshRate() const {
+    constexpr int usualRate = 60;
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(get()), &mode);
+    return mode.refresh_rate > 0 ? mode.refresh_rate : usualRate;
+}
 
 Rect Window::bounds() const {
     int width = 0;

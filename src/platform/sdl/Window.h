@@ -7,11 +7,14 @@ namespace armavox {
 
 class Window {
 public:
-    /// A resizable window on the user's display. Throws if there is no display.
+    /// A resizable window on the user's display, hidden until `show`. Throws if there is no display.
     static Window onScreen();
     /// A window that nobody sees and that needs no display, for tools and tests.
     static Window offscreen(int width, int height);
 
+    void show() const;
+    /// Of the display that it is on, in frames a second.
+    int refreshRate() const;
     /// In the units of mouse events, which on a high-DPI display are coarser than pixels.
     Rect bounds() const;
     SDL_Window* get() const { return window_.get(); }

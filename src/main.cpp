@@ -1,0 +1,24 @@
+#include "platform/linux/Folders.h"
+#include "platform/sdl/MainLoop.h"
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/Window.h"
+#include "shell/AppRoot.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <random>
+
+int main() try {
+    using namespace armavox;
+
+    const std::filesystem::path dataDir = bakedDataFolder();
+    const Window window = Window::onScreen();
+    SdlDevice device(userDataFolder());
+    Runtime runtime(device, dataDir, std::random_device{}());
+    AppRoot app(runtime);
+    MainLoop(window, device, runtime, dataDir).run();
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << "armavox: " << error.what() << '\n';
+    return EXIT_FAILURE;
+}

@@ -1,0 +1,74 @@
+#include "platform/sdl/MainLoop.h"
+
+#include "platform/sdl/SdlDevice.h"
+#include "platform/sdl/Window.h"
+
+#include <SDL.h>
+
+namespace armavox {
+namespace {
+
+bool isWindowEvent(const SDL_Event& event, SDL_WindowEventID kind) {
+    return event.type == SDL_WINDOWEVENT && event.window.event == kind;
+}
+
+} // namespace
+
+MainLoop::MainLoop(const Window& window, SdlDevice& device, Runtime& runtime, const std::filesystem::path& dataDir)
+    : window_(window), device_(device), runtime_(runtime), renderer_(window, dataDir), audio_(runtime.mixer),
+      fingers_(window, device, runtime.input), keys_(device, runtime.input) {}
+
+void MainLoop::run() {
+    window_.show();
+    while (!device_.isQuitting())
+        inBackground_ ? restUntilEvent() : runFrame();
+}
+
+void MainLoop::runFrame() {
+    runtime_.beginFrame(clock_.lap());
+    for (SDL_Event event; SDL_PollEvent(&event);)
+        handle(event);
+    runtime_.endFrame();
+    draw();
+    clock_.pace(window_.refreshRate());
+}
+
+void MainLoop::restUntilEvent() {
+    SDL_Event event;
+    if (!SDL_WaitEvent(&event))
+        return;
+    handle(event);
+    if (isWindowEvent(event, SDL_WINDOWEVENT_EXPOSED) || isWindowEvent(event, SDL_WINDOWEVENT_SIZE_CHANGED))
+        draw();
+    clock_ = {};
+}
+
+void MainLoop::handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        device_.quit();
+    } else if (isWindowEvent(event, SDL_WINDOWEVENT_FOCUS_LOST) || isWindowEvent(event, SDL_WINDOWEVENT_MINIMIZED)) {
+        setInBackground(true);
+    } else if (isWindowEvent(event, SDL_WINDOWEVENT_FOCUS_GAINED)) {
+        setInBackground(false);
+    } else if (!inBackground_) {
+        fingers_.handle(event);
+        keys_.handle(event, runtime_.scheduler.now());
+    }
+}
+
+void MainLoop::setInBackground(bool inBackground) {
+    if (inBackground == inBackground_)
+        return;
+    inBackground_ = inBackground;
+    audio_.setPaused(inBackground);
+    fingers_.forgetFingers();
+    inBackground ? runtime_.enterBackground() : runtime_.enterForeground();
+}
+
+void MainLoop::draw() {
+    buildDrawList(runtime_.root, drawList_);
+    renderer_.draw(drawList_, device_.orientation());
+    renderer_.present();
+}
+
+} // namespace armavox

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/runtime/Runtime.h"
+#include "platform/sdl/AudioOutput.h"
+#include "platform/sdl/FingerEvents.h"
+#include "platform/sdl/FrameClock.h"
+#include "platform/sdl/KeyEvents.h"
+#include "platform/sdl/Renderer.h"
+
+namespace armavox {
+
+/// Drives the runtime by the wall clock, with the window's events, and shows and plays what comes of it.
+/// In the background the app's time stands still with its sound, so nothing piles up to be heard on return.
+class MainLoop {
+public:
+    MainLoop(const Window& window, SdlDevice& device, Runtime& runtime, const std::filesystem::path& dataDir);
+
+    /// Until the app quits, the window is closed, or SIGINT or SIGTERM arrives.
+    void run();
+
+private:
+    void runFrame();
+    void restUntilEvent();
+    void handle(const SDL_Event& event);
+    void setInBackground(bool inBackground);
+    void draw();
+
+    const Window& window_;
+    SdlDevice& device_;
+    Runtime& runtime_;
+    Renderer renderer_;
+    AudioOutput audio_;
+    FingerEvents fingers_;
+    KeyEvents keys_;
+    FrameClock clock_;
+    DrawList drawList_;
+    bool inBackground_ = false;
+};
+
+} // namespace armavox

@@ -1,0 +1,141 @@
+#include "platform/sdl/Renderer.h"
+
+#include "platform/sdl/Window.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace armavox {
+namespace {
+
+using namespace testing;
+
+constexpr Colour black{0, 0, 0}, red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+
+/// A square QOI file, one colour on the left and one on the right.
+std::string qoi(std::uint8_t side, Colour left, Colour right) {
+    std::vector<std::uint8_t> bytes{'q', 'o', 'i', 'f', 0, 0, 0, side, 0, 0, 0, side, 4, 0};
+    for (int pixel = 0; pixel < side * side; ++pixel) {
+        const Colour colour = pixel % side < side / 2 ? left : right;
+        bytes.insert(bytes.end(), {0xFE, colour.red, colour.green, colour.blue});
+    }
+    bytes.insert(bytes.end(), {0, 0, 0, 0, 0, 0, 0, 1});
+    return {bytes.begin(), bytes.end()};
+}
+
+/// The box around all that is not black.
+Rect inkOf(const Image& image) {
+    Polygon inked;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.colourAt(x, y) != black)
+                inked.push_back({x + 0.5, y + 0.5});
+    return boundsOf(inked);
+}
+
+/// The stage shows at scale 1 with 100 pixels of letterbox on either side. The parameter is SDL's render driver.
+class RendererTest : public TestWithParam<const char*> {
+protected:
+    static constexpr std::size_t fineBytes = 64 * 64 * 4;
+    static constexpr std::size_t coarseBytes = 32 * 32 * 4;
+
+    static Window openWindow() {
+        setenv("SDL_RENDER_DRIVER", GetParam(), true);
+        return Window::offscreen(1224, 600);
+    }
+
+    /// Red beside green, but blue at its coarser level.
+    Picture bake(const std::string& name) {
+        scratch.write(name + "0.qoi", qoi(64, red, green));
+        scratch.write(name + "1.qoi", qoi(32, blue, blue));
+        return {.rect = {0, 0, 64, 64},
+                .width = 64,
+                .height = 64,
+                .levels = {scratch.path() / (name + "0.qoi"), scratch.path() / (name + "1.qoi")}};
+    }
+
+    Image lettered(std::string_view text, std::optional<std::size_t> caret = {}) {
+        return renderer.snapshot({{.textField = &field, .text = text, .caret = caret}});
+    }
+
+    ScratchFolder scratch;
+    Window window = openWindow();
+    Renderer renderer{window, ARMAVOX_DATA_DIR, 2 * fineBytes};
+    Picture flag = bake("flag");
+    TextField field{.box = {100, 100, 300, 60},
+                    .face = TextField::Face::title,
+                    .size = 48,
+                    .colour = red,
+                    .align = TextField::Align::centre};
+};
+
+TEST_P(RendererTest, PlacesMirrorsFadesAndMasksPicturesAndKeepsThemOffTheLetterbox) {
+    const DrawList list{
+        {.picture = &flag, .toStage = {.x = -16}},
+        {.picture = &flag, .toStage = {.a = -1, .x = 264}},
+        {.picture = &flag, .toStage = {.x = 400}, .alpha = 0.5},
+        {.picture = &flag, .toStage = {.x = 600}, .outline = {{24, 0}, {64, 0}, {24, 64}}},
+    };
+    renderer.snapshot(list).savePng(scratch.path() / "frame.png");
+    const Image frame = Image::load(scratch.path() / "frame.png");
+
+    const std::tuple<int, int, Colour> pixels[] = {{95, 9, black},  {105, 9, red},   {140, 9, green},
+                                                   {310, 9, green}, {350, 9, red},   {710, 9, black},
+                                                   {728, 9, red},   {745, 9, green}, {755, 55, black}};
+    for (const auto& [x, y, colour] : pixels)
+        EXPECT_EQ(frame.colourAt(x, y), colour) << x << ", " << y;
+    EXPECT_NEAR(frame.colourAt(510, 9).red, 128, 2);
+    EXPECT_EQ(renderer.snapshot(list, Orientation::rotatedLeft).colourAt(1224 - 105, 590), red);
+}
+
+TEST_P(RendererTest, AShrunkPictureLoadsItsCoarserLevelOnlyOnceItStaysSo) {
+    const DrawList shrunk{{.picture = &flag, .toStage = Transform::scaling(0.4, 0.4)}};
+    renderer.draw({{.picture = &flag}});
+    renderer.draw(shrunk);
+    EXPECT_EQ(renderer.pictureBytes(), fineBytes);
+    for (int frame = 0; frame < 20; ++frame)
+        renderer.draw(shrunk);
+    EXPECT_EQ(renderer.pictureBytes(), fineBytes + coarseBytes);
+    EXPECT_EQ(renderer.snapshot(shrunk).colourAt(105, 5), blue);
+}
+
+TEST_P(RendererTest, OverBudgetItDropsTheStalestPictureButNoneInUse) {
+    const Picture second = bake("second"), third = bake("third");
+    renderer.draw({{.picture = &flag}, {.picture = &second}, {.picture = &third}});
+    EXPECT_EQ(renderer.pictureBytes(), 3 * fineBytes);
+    renderer.draw({{.picture = &flag}, {.picture = &third}});
+    EXPECT_EQ(renderer.pictureBytes(), 2 * fineBytes);
+
+    std::filesystem::remove_all(scratch.path());
+    EXPECT_NO_THROW(renderer.draw({{.picture = &flag}, {.picture = &third}}));
+    EXPECT_THAT([&] { renderer.draw({{.picture = &second}}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("second0.qoi")));
+}
+
+TEST_P(RendererTest, TextIsCentredAndStaysInItsBoxHoweverLong) {
+    const Rect ink = inkOf(lettered("HEH"));
+    EXPECT_NEAR(ink.centre().x, 350, 2);
+    EXPECT_NEAR(ink.centre().y, 130, 2);
+    EXPECT_NEAR(inkOf(lettered(std::string(60, 'W'))).width, 300, 6);
+    for (const std::string& text : {std::string(20'000, 'W'), std::string("\xFF\xC3")})
+        EXPECT_LE(inkOf(lettered(text)).width, 306);
+    EXPECT_NEAR(inkOf(lettered("", 0)).height, 48, 2);
+}
+
+TEST_P(RendererTest, AnAccentDoesNotPushItsLineDown) {
+    EXPECT_EQ(inkOf(lettered("HÅ")).at(0, 1).y, inkOf(lettered("HA")).at(0, 1).y);
+}
+
+TEST_P(RendererTest, LettersThatTheTitleFaceLacksComeFromTheBodyFace) {
+    const Rect inTitle = inkOf(lettered("ệở"));
+    field.face = TextField::Face::body;
+    const Rect inBody = inkOf(lettered("ệở"));
+    EXPECT_EQ(inTitle.width, inBody.width);
+    EXPECT_EQ(inTitle.height, inBody.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, Values("opengl", "software"),
+                         [](const auto& driver) { return std::string(driver.param); });
+
+} // namespace
+} // namespace armavox
