@@ -48,7 +48,7 @@ double shareOfSlack(TextField::Align align) {
 void letter(cairo_t* pen, const TextField& field, std::string_view text) {
     constexpr double capitalHeight = 0.7;
     cairo_select_font_face(pen, field.face == TextField::Face::title ? "Bebas Neue" : "Roboto", CAIRO_FONT_SLANT_NORMAL,
-                           field.face == TextField::Face::bodyBold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+                           field.face == TextField::Face::body ? CAIRO_FONT_WEIGHT_NORMAL : CAIRO_FONT_WEIGHT_BOLD);
     const double size = shrinkToFit(pen, field, text);
     const auto lines = linesOf(pen, field, text);
     double baseline = field.box.centre().y + size * (capitalHeight - (lines.size() - 1.0) * lineSpacing) / 2;

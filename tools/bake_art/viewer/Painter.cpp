@@ -70,6 +70,7 @@ void Painter::drawPicture(const Picture& picture, double pixelsPerUnit, double a
     cairo_t* pen = canvas_.pen();
     cairo_translate(pen, picture.rect.x, picture.rect.y);
     cairo_scale(pen, picture.rect.width / level.width, picture.rect.height / level.height);
+    cairo_set_antialias(pen, CAIRO_ANTIALIAS_NONE); // As on the graphics card, neighbours meet without a seam.
     cairo_rectangle(pen, 0, 0, level.width, level.height);
     cairo_clip(pen);
     cairo_set_source_surface(pen, source.surface(), 0, 0);

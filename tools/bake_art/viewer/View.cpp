@@ -23,11 +23,21 @@ void placeOnStage(Clip& subject, const StagePlacement& placement) {
     subject.setScaleY(std::abs(scale));
 }
 
-Rect regionAround(const DrawList& list, const Clip& subject) {
+void addHitAreas(const Clip& clip, Polygon& corners) {
+    for (const Polygon& area : clip.symbol().hitAreas)
+        std::ranges::copy(transformed(area, clip.toStage()), std::back_inserter(corners));
+    for (const auto& child : clip.children())
+        if (child->shown())
+            addHitAreas(*child, corners);
+}
+
+Rect regionAround(const DrawList& list, const Clip& subject, bool withHitAreas) {
     Polygon corners;
     for (const DrawItem& item : list)
         for (const Point corner : (item.picture ? item.picture->rect : item.textField->box).corners())
             corners.push_back(item.toStage(corner));
+    if (withHitAreas)
+        addHitAreas(subject, corners);
     const Rect drawn = corners.empty() ? subject.boundsInParent() : boundsOf(corners);
     const double margin = 0.03 * std::max(drawn.width, drawn.height);
     return {drawn.x - margin, drawn.y - margin, drawn.width + 2 * margin, drawn.height + 2 * margin};
@@ -64,7 +74,7 @@ void writeView(const Symbol& symbol, const ViewOptions& options, const std::file
 
     DrawList list;
     buildDrawList(stage, list, everywhere);
-    const Rect whole = options.stage ? Rect{0, 0, stageWidth, stageHeight} : regionAround(list, subject);
+    const Rect whole = options.stage ? Rect{0, 0, stageWidth, stageHeight} : regionAround(list, subject, options.boxes);
     Painter painter(options.region.value_or(whole), options.width);
     for (const DrawItem& item : list)
         painter.draw(item);

@@ -1,0 +1,67 @@
+#include "bake_art/Files.h"
+#include "tools/bake_art/Studio.h"
+
+namespace armavox {
+namespace {
+
+using namespace testing;
+using Baking = Studio;
+namespace fs = std::filesystem;
+
+TEST_F(Baking, RendersOnlyThePicturesThatAnEditChanges) {
+    const auto bakeGun = [&](const std::string& steel, const std::string& boltMarks) {
+        draw("materials.svg", "<linearGradient id='steel'><stop stop-color='" + steel + "'/></linearGradient>" +
+                                  "<linearGradient id='polished' href='#steel'/>");
+        const Symbol& gun =
+            symbolOf("<circle r='3' fill='url(#polished)'/><circle data-clip='bolt' r='2' " + boltMarks + "/>");
+        return std::pair(pictureIn(gun).levels.at(0), pictureIn(*gun.children.at(1).symbol).levels.at(0));
+    };
+    const auto [body, bolt] = bakeGun("#111", "");
+    // A picture that is rendered again loses this mark.
+    writeFile(folder.path() / "cache" / fs::path(bolt).filename(), "cached");
+    fs::remove_all(dataDir);
+
+    const auto [newBody, newBolt] = bakeGun("#222", "data-alpha='0.5'");
+    EXPECT_NE(newBody, body);
+    EXPECT_EQ(readFile(newBolt), "cached");
+}
+
+TEST_F(Baking, RendersAgainWhatTheCacheHasLost) {
+    const fs::path level = pictureIn(symbolOf("<circle r='3'/>")).levels.at(0);
+    fs::remove(folder.path() / "cache" / level.filename());
+    fs::remove_all(dataDir);
+
+    bake();
+    EXPECT_TRUE(fs::exists(level));
+}
+
+TEST_F(Baking, LeavesNothingOfADeletedDrawing) {
+    draw("old.svg", "<g data-symbol='old'><circle r='4'/></g>");
+    const std::string kept = pictureIn(symbolOf("<circle r='3'/>")).levels.at(0);
+    const std::string stale = pictureIn(bake().symbol("old")).levels.at(0);
+    fs::remove(artDir / "old.svg");
+
+    EXPECT_THAT(bake().names(), ElementsAre("gun"));
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_FALSE(fs::exists(stale));
+}
+
+TEST_F(Baking, GivesALibraryThatReadsOnlyWhatIsWantedAndNamesWhatIsMissing) {
+    const auto throwsNaming = [](const char* name) { return ThrowsMessage<std::runtime_error>(HasSubstr(name)); };
+    EXPECT_THAT([&] { ArtLibrary{dataDir}; }, throwsNaming("index.json"));
+
+    draw("a.svg", "<g data-symbol='a'/>");
+    draw("b.svg", "<g data-symbol='b'/>");
+    bake();
+    writeFile(dataDir / "art/b.svg.json", "{\"b\":");
+    ArtLibrary library(dataDir);
+
+    EXPECT_EQ(&library.symbol("a"), &library.symbol("a"));
+    EXPECT_TRUE(library.has("b"));
+    EXPECT_FALSE(library.has("ghost"));
+    EXPECT_THAT([&] { library.symbol("b"); }, throwsNaming("b.svg.json"));
+    EXPECT_THAT([&] { library.symbol("ghost"); }, throwsNaming("'ghost'"));
+}
+
+} // namespace
+} // namespace armavox

@@ -1,0 +1,89 @@
+#include "bake_art/Files.h"
+#include "bake_art/pictures/Qoi.h"
+#include "tools/bake_art/Studio.h"
+
+namespace armavox {
+namespace {
+
+using namespace testing;
+using BakedPicture = Studio;
+
+Image levelOf(const Picture& picture, std::size_t level) {
+    return decodeQoi(readFile(picture.levels.at(level)));
+}
+
+TEST_F(BakedPicture, HasATransparentBorderInItsOwnColourAndNoLevelDarkensAtTheRim) {
+    const Picture& disc = pictureIn(symbolOf("<circle r='20' fill='#f00' data-resolution='1'/>"));
+
+    EXPECT_THAT(disc.rect, isRect(-21, -21, 42, 42));
+    EXPECT_EQ(levelOf(disc, 0).at(0, 21), (Pixel{.red = 255, .alpha = 0}));
+    ASSERT_THAT(disc.levels, SizeIs(3));
+    const Image smallest = levelOf(disc, 2);
+    EXPECT_EQ(smallest.width, 11);
+    EXPECT_THAT(smallest.pixels, Each(AnyOf(Field(&Pixel::red, 255), Field(&Pixel::alpha, 0))));
+}
+
+TEST_F(BakedPicture, KeepsTheHardEdgeOfABackgroundOfAnySize) {
+    for (const int width : {101, 2400, 9000}) {
+        const Picture& wall = pictureIn(symbolOf("<rect x='3' height='21' width='" + std::to_string(width) + "'/>"));
+        EXPECT_THAT(wall.rect, isRect(3, 0, width, 21, 0.1));
+        EXPECT_THAT(wall.width, AllOf(Ge(std::min(width * 1.875, 7000.0)), Le(8192)));
+        EXPECT_THAT(levelOf(wall, 0).pixels, Each(Field(&Pixel::alpha, 255)));
+    }
+}
+
+TEST_F(BakedPicture, HoldsAShadowThatFallsFarFromItsShapeButIsNotHitThere) {
+    draw("materials.svg", R"svg(
+        <filter id='cast' x='0' y='0' width='3' height='1'>
+          <feOffset dx='100'/><feColorMatrix values='0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 .3 0'/>
+          <feBlend in='SourceGraphic'/>
+        </filter>)svg");
+    const Symbol& gun = symbolOf("<g filter='url(#cast)'><rect data-clip='a' width='100' height='40'/></g>");
+    const Picture& shaded = pictureIn(*gun.children.at(0).symbol);
+
+    EXPECT_THAT(shaded.rect, isRect(0, 0, 200, 40, 1.7));
+    EXPECT_TRUE(shaded.coverage.covers(0.45, 0.5));
+    EXPECT_FALSE(shaded.coverage.covers(0.55, 0.5));
+}
+
+TEST_F(BakedPicture, TakesEachMaterialFromTheNearestFileThatHasIt) {
+    const auto paint = [](const std::string& id, const std::string& colour) {
+        return "<linearGradient id='" + id + "'><stop stop-color='" + colour + "'/></linearGradient>";
+    };
+    draw("materials.svg", paint("far", "#f00") + paint("near", "#f00") + paint("own", "#f00"));
+    draw("rifles/materials.svg", paint("near", "#0f0") + paint("own", "#0f0"));
+    draw("rifles/rifle.svg", paint("own", "#00f") + R"svg(
+        <g data-symbol='rifle' data-resolution='1'>
+          <path d='M0 0h4v4H0z' fill='url(#far)'/><path d='M4 0h4v4H4z' fill='url(#near)'/>
+          <path d='M8 0h4v4H8z' style='fill: url("#own")'/>
+        </g>)svg");
+
+    const Image stripes = levelOf(pictureIn(bake().symbol("rifle")), 0);
+    EXPECT_EQ(stripes.at(2, 2), (Pixel{.red = 255, .alpha = 255}));
+    EXPECT_EQ(stripes.at(6, 2), (Pixel{.green = 255, .alpha = 255}));
+    EXPECT_EQ(stripes.at(10, 2), (Pixel{.blue = 255, .alpha = 255}));
+}
+
+TEST(Qoi, WritesAndReadsEveryKindOfChunkAsPublished) {
+    const auto rgba = [](std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) { return Pixel{b, g, r, a}; };
+    Image image{70, 1};
+    image.pixels.assign(70, rgba(1, 2, 3, 4));
+    std::ranges::copy(
+        std::vector{rgba(200, 100, 0, 255), rgba(201, 98, 255, 255), rgba(214, 108, 5, 255), rgba(200, 100, 0, 255)},
+        image.pixels.begin());
+    const std::vector<std::uint8_t> expected{'q',  'o',  'i', 'f', 0, 0, 0, 70, 0, 0, 0, 1, 4, 0, // header
+                                             0xfe, 200,  100, 0,                                  // a colour
+                                             0x71,                                                // a small step
+                                             0xaa, 0xb4,              // a step in brightness
+                                             0x01,                    // one seen before
+                                             0xff, 1,    2,   3,   4, // a colour with alpha
+                                             0xfd, 0xc2,              // runs of 62 and 3
+                                             0,    0,    0,   0,   0, 0, 0, 1};
+    const std::string bytes(expected.begin(), expected.end());
+
+    EXPECT_EQ(encodeQoi(image), bytes);
+    EXPECT_EQ(decodeQoi(bytes).pixels, image.pixels);
+}
+
+} // namespace
+} // namespace armavox
