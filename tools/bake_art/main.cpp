@@ -7,6 +7,7 @@
 #include "platform/display/Clip.h"
 
 #include <iostream>
+#include <malloc.h>
 
 namespace armavox {
 namespace {
@@ -97,6 +98,15 @@ void index(Arguments& arguments) {
     Bakery(ARMAVOX_ART_DIR, arguments.word()).index();
 }
 
+/// Every step of a filter takes a buffer as large as the picture and gives it back. Reusing that memory, instead of
+/// asking the kernel each time, halves the time of a bake.
+void keepFreedMemory() {
+    constexpr int megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * megabyte);
+    mallopt(M_TOP_PAD, 64 * megabyte);
+    mallopt(M_TRIM_THRESHOLD, 1024 * megabyte);
+}
+
 void run(Arguments arguments) {
     const std::map<std::string, void (*)(Arguments&)> commands{
         {"view", view}, {"tree", tree}, {"flatten", flatten}, {"bake", bake}, {"index", index}};
@@ -110,6 +120,7 @@ void run(Arguments arguments) {
 } // namespace armavox
 
 int main(int count, char** words) {
+    armavox::keepFreedMemory();
     try {
         armavox::run({count, words});
         return 0;
