@@ -1,0 +1,50 @@
+#include "platform/sound/SoundLibrary.h"
+
+#include "platform/sound/Mixer.h"
+#include "platform/sound/WavFile.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+namespace armavox {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class SoundLibraryTest : public testing::Test {
+protected:
+    SoundLibraryTest() {
+        folder.write("sounds/click.stamp", "1");
+        writeWav(folder.path() / "sounds/click.wav", std::array{0.25f, 0.0f});
+    }
+
+    ScratchFolder folder;
+    Mixer mixer;
+    SoundLibrary library{folder.path(), mixer, [] { return Instant{}; }};
+};
+
+TEST_F(SoundLibraryTest, PlaysAreHeardAndCounted) {
+    EXPECT_THAT(library.names(), testing::ElementsAre("click"));
+    EXPECT_EQ(library.plays("click"), 0);
+    library["click"].play();
+    library["click"].play(3);
+    EXPECT_FALSE(Sound{}.play().playing());
+
+    std::vector<float> heard(1024);
+    mixer.render(heard);
+    EXPECT_NEAR(std::reduce(heard.begin(), heard.end()), 4 * 0.25, 1e-3);
+    EXPECT_EQ(library.plays("click"), 2);
+}
+
+TEST_F(SoundLibraryTest, AMissingOrTruncatedSoundIsNamed) {
+    folder.write("sounds/cut.wav", folder.read("sounds/click.wav").substr(0, 46));
+    EXPECT_THAT([&] { library["cut"]; }, ThrowsMessage<std::runtime_error>(HasSubstr("cut.wav")));
+    EXPECT_THAT([&] { library["clack"]; }, ThrowsMessage<std::runtime_error>(HasSubstr("clack")));
+    EXPECT_THAT([&] { library.plays("clack"); }, ThrowsMessage<std::runtime_error>(HasSubstr("clack")));
+}
+
+} // namespace
+} // namespace armavox

@@ -1,0 +1,99 @@
+#include "bake_sounds/Bakery.h"
+
+#include "bake_sounds/dsp/Signal.h"
+#include "platform/sound/WavFile.h"
+#include "support/ScratchFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace armavox::synth {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class BakeryTest : public testing::Test {
+protected:
+    int bake(std::string_view recipes, const std::string& version = "1") {
+        folder.write("recipes/gun.sounds", recipes);
+        return bakeSounds({folder.path() / "recipes", folder.path() / "out", version});
+    }
+
+    Samples leftOf(const std::string& name) const {
+        const Recording recording = readWav(folder.path() / "out" / (name + ".wav"));
+        Samples left;
+        for (std::size_t i = 0; i < recording.samples.size(); i += channelCount)
+            left.push_back(recording.samples[i] / Recording::fullScale);
+        return left;
+    }
+
+    static double decibelsOf(std::span<const float> samples) {
+        return 10 * std::log10(energyOf(samples) / samples.size());
+    }
+
+    ScratchFolder folder;
+};
+
+TEST_F(BakeryTest, AFaultNamesItsFileLineAndSound) {
+    const struct {
+        const char *recipes, *place, *fault;
+    } cases[] = {
+        {"0 strike", ":1", "expected \"sound\""},
+        {"sound a", ":1: in a", "expected a class"},
+        {"sound a bang\n0 strike", ":1: in a", "no class \"bang\""},
+        {"sound a click\n0 strike\nsound a click", ":3: in a", "taken at"},
+        {"sound a click\n\n0 strik", ":3: in a", "no voice or preset \"strik\""},
+        {"sound a click\n0 strike\nthen wah", ":3: in a", "no effect \"wah\""},
+        {"sound a click\n0 strike pich=900", ":2: in a", "no setting \"pich\""},
+        {"sound a click\n0 strike ring=-4", ":2: in a", "ring=-4 is not between"},
+        {"preset p\n0 strike pitch=size*2\nsound a click\n0 p", ":2: in p", "\"size\" is neither"},
+        {"preset p\n0 p\nsound a click\n0 p", ":1: in p", "uses itself"},
+        {"sound a music\n0 ensemble\n| D4:8 E4:4 |", ":3: in a", "12 sixteenths"},
+        {"sound a click", ":1: in a", "silent"},
+        {"sound a shot\n0 shock", ":1: in a", "clips"},
+        {"sound a music\n0 ensemble pitch=20 length=12 attack=1 release=1 players=1 times=40 every=1", ":1", "offset"},
+        {"sound a click\n30 strike", ":1: in a", "starts late"},
+        {"sound a suppressed\n0 stream length=2500", ":1: in a", "cut off"},
+    };
+    for (const auto& faulty : cases)
+        EXPECT_THAT([&] { bake(faulty.recipes); },
+                    ThrowsMessage<std::runtime_error>(
+                        AllOf(HasSubstr(std::string("gun.sounds") + faulty.place), HasSubstr(faulty.fault))))
+            << faulty.recipes;
+}
+
+TEST_F(BakeryTest, BakesOnlyWhatChangedAndAlwaysAlike) {
+    const std::string a = "sound a click\n0 p\n";
+    const std::string b = "sound b click\n0 scrape\n";
+    EXPECT_EQ(bake(a + b + "preset p\n0 strike"), 2);
+    EXPECT_EQ(bake(a + b + "preset p\n0 strike  # a remark"), 0);
+    EXPECT_EQ(bake(a + b + "preset p\n0 strike pitch=900"), 1);
+
+    const Samples before = leftOf("b");
+    EXPECT_EQ(bake(b, "a newer baker"), 1);
+    EXPECT_EQ(leftOf("b"), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "out/a.wav"));
+}
+
+TEST_F(BakeryTest, ALoopHasItsClassLevelAndNoDipAtTheSeam) {
+    bake("sound a hiss loop=1000\n0 stream length=1000 low=1000 gain=-20");
+    const Samples loop = leftOf("a");
+    ASSERT_EQ(loop.size(), samplesIn(1));
+    for (std::size_t start = 0; start < loop.size(); start += samplesIn(0.025))
+        EXPECT_NEAR(decibelsOf(std::span(loop).subspan(start, samplesIn(0.025))), -27.5, 1.2) << start;
+}
+
+TEST_F(BakeryTest, NotesSoundAtTheirTimeAndPitch) {
+    bake("sound a music\n0 thump drop=1 decay=450 tempo=120\n| A4:8 F#3:4 r |");
+    const Samples tune = leftOf("a");
+    for (const auto& [start, hertz] : {std::pair{0.0, 440}, {1.0, 185}}) {
+        int crossings = 0;
+        for (std::size_t i = samplesIn(start + 0.01); i < samplesIn(start + 0.26); ++i)
+            crossings += (tune.at(i) < 0) != (tune.at(i + 1) < 0);
+        EXPECT_NEAR(crossings * 2, hertz, 3);
+    }
+}
+
+} // namespace
+} // namespace armavox::synth

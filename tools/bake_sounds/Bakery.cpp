@@ -1,0 +1,93 @@
+#include "bake_sounds/Bakery.h"
+
+#include "bake_sounds/Mastering.h"
+#include "platform/sound/WavFile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <fstream>
+#include <functional>
+#include <thread>
+
+namespace armavox::synth {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Beside each WAV file lies a stamp: a hash of all that it was made from.
+struct Job {
+    const Recipe* sound;
+    fs::path wav;
+    fs::path stamp;
+    std::size_t hash;
+    std::string fault;
+
+    bool upToDate() const {
+        std::size_t stamped = 0;
+        return std::ifstream(stamp) >> stamped && stamped == hash && fs::exists(wav);
+    }
+
+    void run(const Cookbook& cookbook) {
+        try {
+            fs::remove(stamp);
+            writeWav(wav, master(*sound, cookbook));
+            std::ofstream(stamp) << hash;
+        } catch (const std::exception& error) {
+            fault = error.what();
+        }
+    }
+};
+
+std::vector<Job> jobsFor(const Cookbook& cookbook, const BakeOrder& order) {
+    std::vector<Job> jobs;
+    for (const Recipe* sound : cookbook.sounds())
+        jobs.push_back({.sound = sound,
+                        .wav = order.output / (sound->name + ".wav"),
+                        .stamp = order.output / (sound->name + ".stamp"),
+                        .hash = std::hash<std::string>{}(order.bakerVersion + cookbook.fullText(*sound))});
+    return jobs;
+}
+
+/// A sound whose recipe is gone must go too, or code that still names it would work until the next clean build.
+void removeOrphans(const fs::path& output, const std::vector<Job>& jobs) {
+    for (fs::path file : std::vector<fs::path>(fs::directory_iterator(output), {}))
+        if (file.extension() == ".stamp" && std::ranges::count(jobs, file, &Job::stamp) == 0) {
+            fs::remove(file);
+            fs::remove(file.replace_extension(".wav"));
+        }
+}
+
+void runInParallel(std::vector<Job>& jobs, const Cookbook& cookbook) {
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::jthread> workers(std::max(1u, std::thread::hardware_concurrency()));
+    for (std::jthread& worker : workers)
+        worker = std::jthread([&] {
+            for (std::size_t i = next++; i < jobs.size(); i = next++)
+                jobs[i].run(cookbook);
+        });
+}
+
+void throwFaults(const std::vector<Job>& jobs) {
+    std::string faults;
+    for (const Job& job : jobs)
+        if (!job.fault.empty())
+            faults += (faults.empty() ? "" : "\n") + job.fault;
+    if (!faults.empty())
+        throw std::runtime_error(faults);
+}
+
+} // namespace
+
+int bakeSounds(const BakeOrder& order) {
+    const Cookbook cookbook(order.recipes);
+    std::vector<Job> jobs = jobsFor(cookbook, order);
+    fs::create_directories(order.output);
+    removeOrphans(order.output, jobs);
+
+    std::erase_if(jobs, std::mem_fn(&Job::upToDate));
+    runInParallel(jobs, cookbook);
+    throwFaults(jobs);
+    return static_cast<int>(jobs.size());
+}
+
+} // namespace armavox::synth

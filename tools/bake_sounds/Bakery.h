@@ -1,0 +1,19 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace armavox::synth {
+
+struct BakeOrder {
+    std::filesystem::path recipes;
+    std::filesystem::path output;
+    /// Anything that changes when the baker does; then every sound is baked anew.
+    std::string bakerVersion;
+};
+
+/// Brings the output folder up to date, a `NAME.wav` for each sound, and returns how many had to be baked.
+/// If recipes are faulty, the others are baked all the same and one exception lists the faults.
+int bakeSounds(const BakeOrder& order);
+
+} // namespace armavox::synth

@@ -1,0 +1,58 @@
+#include "bake_sounds/Effects.h"
+
+#include "bake_sounds/dsp/Filter.h"
+#include "bake_sounds/dsp/Reverb.h"
+
+namespace armavox::synth {
+namespace {
+
+/// Runs each channel through its own copy of `process`, leaving a filter time to ring out.
+template <typename Process>
+void eachChannel(Signal& signal, const Process& process) {
+    signal.resize(signal.size() + samplesIn(0.05));
+    Process processLeft = process, processRight = process;
+    auto& [left, right] = signal.channels;
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        left[i] = static_cast<float>(processLeft(left[i]));
+        right[i] = static_cast<float>(processRight(right[i]));
+    }
+}
+
+void filter(Signal& signal, Arguments& arguments, Random&) {
+    eachChannel(signal, Band(arguments.hertz("low", 20), arguments.hertz("high", 20'000)));
+}
+
+void boost(Signal& signal, Arguments& arguments, Random&) {
+    Filter peak(arguments.hertz("pitch", 1000), arguments.number("q", 1, {0.1, 30}));
+    const double extra = arguments.gain("gain", 6) - 1;
+    eachChannel(signal, [=](float sample) mutable { return sample + extra * peak(sample).band; });
+}
+
+/// An overdriven microphone: the peaks are rounded off, and so the body of the sound comes forward.
+void saturate(Signal& signal, Arguments& arguments, Random&) {
+    const double drive = arguments.gain("drive", 9);
+    Band audible(25, 17'000);
+    signal.normalise();
+    eachChannel(signal, [=](float sample) mutable { return audible(std::tanh(drive * sample)); });
+}
+
+void reverb(Signal& signal, Arguments& arguments, Random& random) {
+    Reverb{.tail = arguments.number("tail", 1000, {20, 10'000}) / 1000,
+           .wet = arguments.gain("wet", -10),
+           .high = arguments.hertz("high", 7000),
+           .to = arguments.hertz("to", 700),
+           .echo = arguments.time("echo", 0)}
+        .applyTo(signal, random);
+}
+
+} // namespace
+
+void applyEffect(const std::string& name, Signal& signal, Arguments& arguments, Random& random) {
+    static const std::map<std::string, void (*)(Signal&, Arguments&, Random&)> effects{
+        {"filter", filter}, {"boost", boost}, {"saturate", saturate}, {"reverb", reverb}};
+    if (!effects.contains(name))
+        throw std::invalid_argument("there is no effect \"" + name + "\"");
+    effects.at(name)(signal, arguments, random);
+}
+
+} // namespace armavox::synth

@@ -1,0 +1,95 @@
+#include "bake_sounds/Mastering.h"
+
+#include "bake_sounds/Inspection.h"
+#include "bake_sounds/Renderer.h"
+#include "bake_sounds/SoundClass.h"
+#include "bake_sounds/dsp/Filter.h"
+#include "bake_sounds/dsp/Reverb.h"
+#include "platform/sound/Limiter.h"
+
+namespace armavox::synth {
+namespace {
+
+constexpr Reverb closeSurroundings{.tail = 0.26, .wet = 0.16, .high = 11'000, .to = 3000};
+
+/// The RMS of the loudest 50 ms, without the bass that a phone's speaker loses.
+double loudnessOf(const Signal& signal) {
+    Samples heard = signal.mono();
+    std::ranges::transform(heard, heard.begin(), Band(150, 20'000));
+    const std::size_t window = samplesIn(0.05);
+    double greatest = 0;
+    for (std::size_t start = 0; start < heard.size(); start += window / 10)
+        greatest =
+            std::max(greatest, energyOf(std::span(heard).subspan(start, std::min(window, heard.size() - start))));
+    if (greatest == 0)
+        throw std::invalid_argument("it is silent");
+    return std::sqrt(greatest / window);
+}
+
+/// Whatever rings on past the end of a loop is heard at its start, so there is no seam.
+Signal wrapped(const Signal& signal, std::size_t length) {
+    Signal loop;
+    loop.resize(length);
+    for (int side = 0; side < channelCount; ++side)
+        for (std::size_t i = 0; i < signal.size(); ++i)
+            loop.channels[side][i % length] += signal.channels[side][i];
+    return loop;
+}
+
+void trimSilentEnd(Signal& signal) {
+    const double floor = fromDecibels(-72);
+    const auto silentAt = [&](std::size_t i) {
+        return std::abs(signal.channels[0][i]) < floor && std::abs(signal.channels[1][i]) < floor;
+    };
+    std::size_t end = signal.size();
+    while (end > 0 && silentAt(end - 1))
+        --end;
+    signal.resize(end);
+}
+
+/// The limiter is run in on a first pass, so that it meets the start of the loop as it left the end.
+Samples finishLoop(const Signal& signal) {
+    Limiter limiter;
+    Samples firstPass = signal.interleaved();
+    Samples samples = firstPass;
+    limiter.process(firstPass);
+    limiter.process(samples);
+    return samples;
+}
+
+Samples finishOneShot(Signal signal, const SoundClass& soundClass) {
+    trimSilentEnd(signal);
+    inspectStart(signal);
+    inspectEnd(signal, soundClass.longest);
+    signal.resize(std::min(signal.size(), samplesIn(soundClass.longest)) + Limiter::delay);
+
+    Samples samples = signal.interleaved();
+    Limiter().process(samples);
+    samples.erase(samples.begin(), samples.begin() + Limiter::delay * channelCount);
+    return samples;
+}
+
+} // namespace
+
+Samples master(const Recipe& sound, const Cookbook& cookbook) {
+    return blaming(sound.heading.place, [&] {
+        const SoundClass& soundClass = soundClassNamed(sound.heading.word);
+        Arguments arguments(sound.heading, {});
+        const double loudness = fromDecibels(soundClass.loudness + arguments.number("level", 0, {-12, 4}));
+        const std::size_t loop = samplesIn(arguments.time("loop", 0));
+        arguments.requireAllRead();
+
+        Random random(sound.name);
+        Signal signal = Renderer(cookbook, random).render(sound);
+        if (soundClass.closeUp)
+            closeSurroundings.applyTo(signal, random);
+        if (loop > 0)
+            signal = wrapped(signal, loop);
+        signal.scale(loudness / loudnessOf(signal));
+        inspectPeak(signal);
+        inspectOffset(signal);
+        return loop > 0 ? finishLoop(signal) : finishOneShot(std::move(signal), soundClass);
+    });
+}
+
+} // namespace armavox::synth

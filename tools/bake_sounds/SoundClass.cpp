@@ -1,0 +1,25 @@
+#include "bake_sounds/SoundClass.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace armavox::synth {
+
+const SoundClass& soundClassNamed(const std::string& name) {
+    static const std::map<std::string, SoundClass> classes{
+        {"explosion", {.loudness = -8, .longest = 8}},
+        {"shot", {.loudness = -9, .longest = 4}},
+        {"suppressed", {.loudness = -17, .longest = 2}},
+        {"roar", {.loudness = -14, .longest = 12}},
+        {"music", {.loudness = -14, .longest = 120}},
+        {"action", {.loudness = -22, .longest = 4, .closeUp = true}},
+        {"hiss", {.loudness = -27, .longest = 12}},
+        {"click", {.loudness = -28, .longest = 3, .closeUp = true}},
+        {"casing", {.loudness = -29, .longest = 3, .closeUp = true}},
+    };
+    if (!classes.contains(name))
+        throw std::invalid_argument("there is no class \"" + name + "\"");
+    return classes.at(name);
+}
+
+} // namespace armavox::synth
