@@ -1,0 +1,160 @@
+#include "shell/WeaponCatalogue.h"
+
+#include <algorithm>
+
+namespace armavox {
+namespace {
+
+using enum StageOption;
+
+constexpr StageOptionSet boltAction{unlimitedAmmo, autoReload, smokeEffects, useAccelerometer, enableCameraFlash};
+constexpr StageOptionSet selfLoader = boltAction.with(simulateJams);
+constexpr StageOptionSet automatic = selfLoader.with(enableFlickerFlash);
+
+constexpr CatalogueRow catalogue[]{
+    {
+        .number = 1,
+        .defaultName = "LUGER P08",
+        .gunSymbol = "Luger_All",
+        .keys = {"Luger", selfLoader},
+    },
+    {
+        .number = 16,
+        .defaultName = "WALTHER P38",
+        .gunSymbol = "P38_All",
+        .keys = {"P38", selfLoader},
+    },
+    {
+        .number = 17,
+        .defaultName = "WEBLEY MK IV REVOLVER",
+        .gunSymbol = "Webley_All",
+        .keys = {"Webley", selfLoader},
+    },
+    {
+        .number = 20,
+        .defaultName = "WALTHER PPK",
+        .gunSymbol = "PPK_All",
+        .keys = {"PPK", selfLoader},
+    },
+    {
+        .number = 12,
+        .defaultName = "M1911A1",
+        .gunSymbol = "m1911_All",
+        .keys = {"M1911", selfLoader},
+    },
+    {
+        .number = 9,
+        .defaultName = "STEN MARK II",
+        .gunSymbol = "sten_All",
+        .keys = {"STEN", automatic},
+    },
+    {
+        .number = 15,
+        .defaultName = "MASCHINENPISTOLE 40",
+        .gunSymbol = "mp40_All",
+        .keys = {"MP40", automatic},
+    },
+    {
+        .number = 7,
+        .defaultName = "PPSH 41",
+        .gunSymbol = "ppsh41_All",
+        .keys = {"PPSh41", automatic},
+    },
+    {
+        .number = 2,
+        .defaultName = "M1A1 THOMPSON",
+        .gunSymbol = "thompson_All",
+        .keys = {"Thompson", automatic},
+    },
+    {
+        .number = 11,
+        .defaultName = "M1 CARBINE",
+        .gunSymbol = "m1Carbine_All",
+        .keys = {"M1Carbine", selfLoader},
+    },
+    {
+        .number = 4,
+        .defaultName = "STURMGEWEHR 44",
+        .gunSymbol = "stg44_All",
+        .keys = {"Stg44", automatic},
+    },
+    {
+        .number = 8,
+        .defaultName = "M1918A2 BAR",
+        .gunSymbol = "bar_All",
+        .keys = {"BAR", automatic},
+    },
+    {
+        .number = 5,
+        .defaultName = "M1 GARAND",
+        .gunSymbol = "garand_All",
+        .keys = {"Garand", selfLoader},
+    },
+    {
+        .number = 19,
+        .defaultName = "MOSIN–NAGANT 1891",
+        .gunSymbol = "mosinNagant_All",
+        .keys = {"MosinNagant", boltAction},
+    },
+    {
+        .number = 3,
+        .defaultName = "KARABINER 98K",
+        .gunSymbol = "kar98_All",
+        .keys = {"Kar98k", boltAction},
+    },
+    {
+        .number = 6,
+        .defaultName = "M1919A4/A6 BROWNING",
+        .gunSymbol = "m1919_All",
+        .keys = {"M1919", automatic.with(enableWiggleBelt)},
+    },
+    {
+        .number = 14,
+        .defaultName = "MASCHINENGEWEHR 42",
+        .gunSymbol = "mg42_All",
+        .keys = {"MG42", automatic.with(simulateOverheat)},
+    },
+    {
+        .number = 18,
+        .defaultName = "M2 BROWNING HMG",
+        .gunSymbol = "M2_Browning_All",
+        .keys = {"M2Browning", automatic.with(enableWiggleBelt)},
+    },
+    {
+        .number = 13,
+        .defaultName = "M2 FLAMETHROWER",
+        .gunSymbol = "m2Flamethrower_All",
+        .keys = {"M2Flamethrower", {unlimitedAmmo, smokeEffects, enableCameraFlash}},
+    },
+    {
+        .number = 10,
+        .defaultName = "TYPE 97 HAND GRENADE",
+        .gunSymbol = "type97Grenade_All",
+        .keys = {"Type97Grenade", {useAccelerometer, enableCameraFlash}},
+    },
+};
+
+std::string twoDigits(int number) {
+    return (number < 10 ? "0" : "") + std::to_string(number);
+}
+
+} // namespace
+
+std::string CatalogueRow::label() const {
+    return "weapon" + twoDigits(number);
+}
+
+std::string CatalogueRow::nameKey() const {
+    return "gun" + twoDigits(number) + "Name";
+}
+
+std::span<const CatalogueRow> WeaponCatalogue::rows() {
+    return catalogue;
+}
+
+const CatalogueRow* WeaponCatalogue::find(std::string_view label) {
+    const auto found = std::ranges::find(catalogue, label, &CatalogueRow::label);
+    return found == std::end(catalogue) ? nullptr : found;
+}
+
+} // namespace armavox
