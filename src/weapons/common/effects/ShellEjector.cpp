@@ -1,0 +1,74 @@
+#include "weapons/common/effects/ShellEjector.h"
+
+namespace armavox {
+namespace {
+
+constexpr double groundY = 1000;
+constexpr Duration spinDelay = 10ms;
+
+} // namespace
+
+ShellEjector::ShellEjector(StageGun& gun, const Clip& chamberRound, const Ejection& ejection)
+    : gun_(gun), sheet_(ejection), roundSymbol_(gun.runtime.art.symbol(ejection.round)),
+      smokeSymbol_(gun.runtime.art.symbol("m4_SmokeEffect")), port_(chamberRound.position()),
+      roundHeight_(chamberRound.height()),
+      tail_(gun, ejection.tail), ejectSFXArray_{gun.sound("NineMM_Shell_Bounce_01"),
+                                                gun.sound("NineMM_Shell_Bounce_02"),
+                                                gun.sound("NineMM_Shell_Bounce_03")} {}
+
+void ShellEjector::eject(int frame, bool smoking) {
+    Clip& shell = gun_.addEffect(roundSymbol_, sheet_.depth);
+    shell.showFrame(frame);
+    shell.setHeight(roundHeight_);
+    shell.setScaleX(shell.scaleY());
+    shell.setPosition(port_ + Point{sheet_.startAhead, -sheet_.startAbove * roundHeight_});
+    rise(shell, gun_.manualEject ? sheet_.byHand : sheet_.fired);
+
+    if (smoking) {
+        tail_.follow(shell);
+        releaseChamberSmoke();
+    }
+}
+
+void ShellEjector::rise(Clip& shell, const Throw& arc) {
+    Random& random = gun_.runtime.random;
+    const Point peak{random.within(arc.peakX), random.within(arc.peakY)};
+    const double spin = random.within(arc.spin);
+    const Duration time = seconds(inSeconds(arc.rise) * peak.y / arc.peakY.from);
+
+    Scope& scope = gun_.scope;
+    scope.tween(shell, time, {.y = peak.y, .alpha = 0.8}).ease(Ease::sineOut);
+    scope.tween(shell, time - spinDelay, {.rotation = spin}).delay(spinDelay).ease(Ease::linear);
+    scope.tween(shell, time, {.x = peak.x}).ease(Ease::linear).then([this, &shell, fallSpin = spin * arc.fallSpins] {
+        tweenBulletDown(shell, shell.x() - port_.x, fallSpin);
+    });
+}
+
+void ShellEjector::tweenBulletDown(Clip& shell, double onwardsX, double spin) {
+    // Once clear of the port it falls on the near side, unless the gun throws to the far side.
+    if (!sheet_.depth.part.empty())
+        shell.bringToFront();
+    gun_.scope.tween(shell, sheet_.fall, {.y = groundY, .alpha = 0}).ease(Ease::sineIn);
+    gun_.scope.tween(shell, sheet_.fall, {.x = shell.x() + onwardsX, .rotation = shell.rotation() + spin})
+        .ease(Ease::linear)
+        .then([this, &shell] { removeEjectedShell(shell); });
+}
+
+void ShellEjector::removeEjectedShell(Clip& shell) {
+    shell.remove();
+    ejectSFXArray_[gun_.runtime.random.index(ejectSFXArray_.size())].play();
+}
+
+void ShellEjector::releaseChamberSmoke() {
+    const ChamberSmoke& sheet = sheet_.chamberSmoke;
+    Random& random = gun_.runtime.random;
+    Clip& smoke = gun_.addEffect(smokeSymbol_, sheet.depth);
+    smoke.setPosition(sheet.at);
+    smoke.set(sheet.size);
+    gun_.scope
+        .tween(smoke["mc_ChamberSmokeChild"], 500ms,
+               {.x = random.within(sheet.driftX), .y = random.within(sheet.driftY), .alpha = 0})
+        .then([&smoke] { smoke.remove(); });
+}
+
+} // namespace armavox

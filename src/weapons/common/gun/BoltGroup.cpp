@@ -1,0 +1,65 @@
+#include "weapons/common/gun/BoltGroup.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace armavox {
+namespace {
+
+constexpr Duration updateInterval = 10ms;
+
+} // namespace
+
+BoltGroup::BoltGroup(StageGun& gun, const BoltSheet& sheet, Action monitor)
+    : handle(gun["mc_ChargingHandle"]), bolt(gun["mc_Bolt"]), chargingHandleClosed(handle.x()),
+      chargingHandleOpen(sheet.open.x(handle.x())), chargingHandleLock(sheet.lock.x(handle.x())),
+      deadZone(sheet.deadZone), boltClosedX(bolt.x()), boltOpenX(boltXFor(chargingHandleOpen)),
+      boltLockX(boltXFor(chargingHandleLock)), boltRackBackSound(gun.sound(sheet.boltRackBackSound)),
+      boltLockForwardSound(gun.sound(sheet.boltLockForwardSound)), gun_(gun), monitor_(std::move(monitor)),
+      boltTimer_(gun.scope, updateInterval, monitor_), rearZone_(sheet.rearZone), frontZone_(sheet.frontZone) {}
+
+double BoltGroup::boltXFor(double handleX) const {
+    return boltClosedX - std::max(chargingHandleClosed - handleX - deadZone, 0.0);
+}
+
+Tween& BoltGroup::runTo(double handleX, Duration time) {
+    gun_.scope.tween(bolt, time, {.x = boltXFor(handleX)});
+    return gun_.scope.tween(handle, time, {.x = handleX});
+}
+
+void BoltGroup::snapToLock() {
+    handle.setX(chargingHandleLock);
+    bolt.setX(boltLockX);
+}
+
+void BoltGroup::holdOpen(bool held) {
+    if (std::exchange(gun_.boltReleaseEngaged, held) != held)
+        holdChanged();
+}
+
+void BoltGroup::shutOffTimer() {
+    stopTimer();
+    monitor();
+}
+
+BoltGroup::RackSound BoltGroup::rackSoundDue() {
+    return rackSoundDue(bolt.x() < boltOpenX + rearZone_, bolt.x() > boltClosedX - frontZone_);
+}
+
+BoltGroup::RackSound BoltGroup::rackSoundDue(bool atRear, bool atFront) {
+    if (gun_.triggerTouched)
+        return RackSound::none;
+    const bool wasUnderWay = std::exchange(canPlayBoltSounds_, !atRear && !atFront);
+    if (!wasUnderWay || canPlayBoltSounds_)
+        return RackSound::none;
+    return atRear ? RackSound::back : RackSound::forward;
+}
+
+void BoltGroup::play(RackSound sound) const {
+    if (sound == RackSound::back)
+        boltRackBackSound.play();
+    else if (sound == RackSound::forward)
+        boltLockForwardSound.play();
+}
+
+} // namespace armavox

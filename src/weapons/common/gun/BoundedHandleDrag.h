@@ -1,0 +1,44 @@
+#pragma once
+
+#include "weapons/common/gun/BoltGroup.h"
+#include "weapons/common/gun/HandleGrip.h"
+
+namespace armavox {
+
+/// A finger drawing the handle straight back along its track. One that slides onto the handle picks it up; one that
+/// slides off lets it go.
+class BoundedHandleDrag {
+public:
+    BoundedHandleDrag(StageGun& gun, BoltGroup& bolt, const GripSheet& sheet);
+
+    /// The handle comes no further forward than this: the lock point, say, while it is held open.
+    void limitTo(double frontX) { frontX_ = frontX; }
+    void freeFullTravel() { limitTo(bolt_.chargingHandleClosed); }
+    /// Takes the handle from the finger, until the finger next moves on it.
+    void stopDrag();
+
+    Clip& hitBox() const { return grip_.hitBox; }
+
+    /// While this says no, a finger does not move the handle.
+    std::function<bool()> canDrag = [] { return true; };
+    /// A finger has come down on the handle.
+    Signal<const TouchEvent&> grabbed;
+    /// It holds the handle: when it comes down and at every move.
+    Signal<const TouchEvent&> held;
+    /// It has lifted or slid off. Now the springs take over.
+    Signal<> released;
+
+private:
+    void fl_DragChargingHandleBegin(const TouchEvent& touch);
+    void fl_DragChargingHandleBeginSound(const TouchEvent& touch);
+    void fl_DragChargingHandleEnd();
+    Rect mcChargingHandleDragBounds() const;
+
+    StageGun& gun_;
+    BoltGroup& bolt_;
+    HandleGrip grip_;
+    double frontX_;
+    double chargingHandleYBound_;
+};
+
+} // namespace armavox

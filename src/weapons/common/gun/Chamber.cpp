@@ -1,0 +1,83 @@
+#include "weapons/common/gun/Chamber.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace armavox {
+
+Chamber::Chamber(StageGun& gun, const ChamberSheet& sheet)
+    : round(gun["mc_ChamberRound"]), chamberBulletX(round.x()), chamberBulletY(round.y()),
+      chamberBulletRotation(round.rotation()), stagingBulletY(round.y() + round.height() * sheet.stagingBelow),
+      gun_(gun), bulletOffsetToBolt_(sheet.bulletOffsetToBolt), stagingBulletRotation_(sheet.stagingBulletRotation),
+      liveFrame_(round.frameOf("pistol1911_Full")), spentFrame_(round.frameOf("pistol1911_Spent")),
+      ejector_(gun, round, sheet.ejection), roundEjectSound_(gun.sound("m4_RoundEject")) {
+    round.setInput(false);
+    showSpent();
+}
+
+bool Chamber::hasLeftStaging() const {
+    return stagingBulletY > chamberBulletY ? round.y() < stagingBulletY : round.y() > stagingBulletY;
+}
+
+void Chamber::showLive() {
+    if (!gun_.rifleIsJammed)
+        round.showFrame(liveFrame_);
+}
+
+void Chamber::stage() {
+    round.killTweens();
+    round.set({.y = stagingBulletY, .rotation = stagingBulletRotation_});
+}
+
+void Chamber::seat(Duration time) {
+    const Targets inLine{.y = chamberBulletY, .rotation = chamberBulletRotation};
+    if (time > 0ms) {
+        gun_.scope.tween(round, time, inLine);
+    } else {
+        round.killTweens();
+        round.set(inLine);
+    }
+}
+
+void Chamber::empty() {
+    stage();
+    showSpent();
+    hide();
+    roundHasEjected = true;
+}
+
+void Chamber::extract() {
+    if (gun_.magazineInGun)
+        roundCanTweenUp = true;
+    stage();
+    if (!roundHasEjected)
+        ejectShell();
+}
+
+bool Chamber::feed(Duration time) {
+    if (!gun_.magazineInGun || !std::exchange(roundCanTweenUp, false))
+        return false;
+    if (gun_.bulletCount <= 0 || gun_.boltReleaseEngaged)
+        return false;
+    show();
+    showLive();
+    seat(time);
+    roundHasEjected = false;
+    return true;
+}
+
+void Chamber::ejectShell() {
+    if (!gun_.triggerTouched)
+        roundEjectSound_.play();
+    ejector_.eject(round.frame(), !isLive() && !gun_.rifleIsJammed && gun_.options.simulateSmokeEffects);
+    roundHasEjected = true;
+    hide();
+
+    gun_.rifleIsJammed = false;
+    gun_.bulletCount = std::max(gun_.bulletCount - 1, 0);
+    if (gun_.bulletCount > 0)
+        showLive();
+    ejected();
+}
+
+} // namespace armavox

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "weapons/common/effects/ShotEffects.h"
+#include "weapons/common/gun/BoltGroup.h"
+#include "weapons/common/gun/Chamber.h"
+#include "weapons/common/gun/Trigger.h"
+
+namespace armavox {
+
+struct FirearmSheet {
+    std::string_view symbol;
+    GunOptions defaults;
+    BoltSheet bolt;
+    ChamberSheet chamber;
+    TriggerSheet trigger;
+    Shot shot;
+};
+
+/// A gun with a bolt, a chamber and a trigger. The closed bolt, the open bolt and the bolt action each join these parts
+/// into a cycle of their own. The parts are public for the panel and the lesson.
+class Firearm : public StageGun {
+public:
+    BoltGroup action;
+    Chamber chamber;
+    Trigger trigger;
+    ShotEffects shot;
+
+    void killAllEventMonitors() override;
+    /// Unless it has a magazine to drop, a gun starts with just an empty chamber.
+    void unloadMagOnStart() override;
+
+protected:
+    Firearm(WeaponHost& host, const FirearmSheet& sheet);
+
+    /// One pass over the rules that keep the parts in step with the handle. Repeating it changes nothing.
+    virtual void monitorBoltActivity() = 0;
+    virtual void fl_FireTheGun() = 0;
+    virtual void fl_StopFire() = 0;
+};
+
+} // namespace armavox

@@ -1,0 +1,111 @@
+#include "weapons/common/gun/MagazineFeed.h"
+
+namespace armavox {
+namespace {
+
+Targets poseOf(const Clip& clip, const Targets& changes = {}) {
+    return {.x = changes.x.value_or(clip.x()),
+            .y = changes.y.value_or(clip.y()),
+            .rotation = changes.rotation.value_or(clip.rotation())};
+}
+
+} // namespace
+
+MagazineFeed::MagazineFeed(StageGun& gun, Chamber& chamber, const MagazineSheet& sheet,
+                           std::function<bool()> keepsRound)
+    : magazine(gun["mc_Magazine_All"]), topRound(magazine[sheet.topRound]), releaseBox(gun["mc_hitbox_Reload"]),
+      swipeBox(gun[sheet.swipe.hitBox]), seatedPose(poseOf(magazine)), droppedPose(poseOf(magazine, sheet.dropped)),
+      gun_(gun), chamber_(chamber), sheet_(sheet), keepsRound_(std::move(keepsRound)),
+      grip_(sheet.seeThrough ? &gun["pistol1911LowerSeeThrough"] : nullptr), shake_(gun, [this] { reloadMagazine(); }),
+      magReleaseButtonSound_(gun.sound(sheet.magReleaseButtonSound)), magEjectSound_(gun.sound(sheet.magEjectSound)),
+      magInsertSound_(gun.sound(sheet.magInsertSound)) {
+    releaseBox.on(Touch::begin, gun.scope, [this] { fl_ReloadMagazine(); });
+    swipeBox.on(Touch::begin | Touch::rollOver, gun.scope,
+                [this](const TouchEvent& touch) { fl_RegisterInitialMagTouch(touch); });
+    swipeBox.on(Touch::move, gun.scope, [this](const TouchEvent& touch) { fl_FingerMovesUpOnMagazine(touch); });
+    swipeBox.on(Touch::end | Touch::rollOut, gun.scope, [this] { fl_ResetInitialMagTouch(); });
+}
+
+void MagazineFeed::fl_ReloadMagazine() {
+    magReleaseButtonSound_.play();
+    if (gun_.magazineIsSeated())
+        unloadMagazine();
+    else
+        reloadMagazine();
+}
+
+void MagazineFeed::unloadMagOnStart() {
+    gun_.bulletCount = 0;
+    chamber_.empty();
+    unloadMagazine(AutoReload::never);
+}
+
+void MagazineFeed::unloadMagazine(AutoReload autoReload) {
+    shake_.watch();
+    magEjectSound_.play();
+    gun_.magazineIsAnimating = true;
+    gun_.scope.tween(magazine, sheet_.dropTime, droppedPose).then([this, autoReload] { refillMagazine(autoReload); });
+    if (grip_)
+        gun_.scope.tween(*grip_, 150ms, {.alpha = sheet_.seeThrough->alpha});
+
+    if (gun_.bulletCount == 0) {
+        topRound.hide();
+        if (!gun_.rifleIsJammed)
+            chamber_.empty();
+    }
+    gun_.bulletCount = gun_.bulletCount > 0 && keepsRound_() ? 1 : 0;
+    dropping();
+}
+
+void MagazineFeed::refillMagazine(AutoReload autoReload) {
+    gun_.magazineInGun = gun_.magazineIsAnimating = false;
+    fl_ResetInitialMagTouch();
+    showSwipeBox(true);
+    topRound.show();
+    landed();
+    if (gun_.options.autoReload && autoReload == AutoReload::ifChosen)
+        reloadMagazine();
+}
+
+void MagazineFeed::reloadMagazine() {
+    if (!isOut())
+        return;
+    showSwipeBox(false);
+    magInsertSound_.play();
+    gun_.magazineIsAnimating = true;
+    gun_.scope.tween(magazine, sheet_.insertTime, seatedPose).then([this] { lockMagazine(); });
+    if (grip_)
+        gun_.scope.tween(*grip_, 400ms, {.alpha = 1}).delay(sheet_.seeThrough->returnDelay);
+    inserting();
+}
+
+void MagazineFeed::lockMagazine() {
+    shake_.rest();
+    fl_ResetInitialMagTouch();
+    gun_.magazineIsAnimating = false;
+    gun_.magazineInGun = true;
+    gun_.bulletCount += gun_.options.magazineCapacity;
+    chamber_.roundCanTweenUp = false; // the bolt must go back for the first round
+    seated();
+}
+
+void MagazineFeed::fl_RegisterInitialMagTouch(const TouchEvent& touch) {
+    initialMagFingerLocation_ = touch.stage.y + (gun_.magazineInGun ? 1 : -1) * sheet_.swipe.distance;
+}
+
+void MagazineFeed::fl_FingerMovesUpOnMagazine(const TouchEvent& touch) {
+    if (!initialMagFingerLocation_)
+        return;
+    const double past = touch.stage.y - *initialMagFingerLocation_;
+    if (past < 0 && isOut())
+        reloadMagazine();
+    else if (past > 0 && gun_.magazineIsSeated() && sheet_.swipe.down == MagazineSwipe::Down::drops)
+        unloadMagazine();
+}
+
+void MagazineFeed::showSwipeBox(bool dropped) {
+    if (sheet_.swipe.area == MagazineSwipe::Area::appearsWhenDropped)
+        swipeBox.setVisible(dropped);
+}
+
+} // namespace armavox

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "weapons/common/gun/Chamber.h"
+#include "weapons/common/gun/ShakeToLoad.h"
+
+namespace armavox {
+
+/// The grip turns to glass while the magazine is out.
+struct SeeThrough {
+    double alpha = 0.5;
+    Duration returnDelay = 700ms;
+};
+
+struct MagazineSwipe {
+    enum class Area { appearsWhenDropped, alwaysThere };
+    enum class Down { doesNothing, drops };
+
+    std::string_view hitBox = "mc_MagWipe_HitBox";
+    double distance = 100; ///< in stage units
+    Area area = Area::alwaysThere;
+    Down down = Down::doesNothing;
+};
+
+struct MagazineSheet {
+    Targets dropped; ///< what is not named stays as seated
+    Duration dropTime = 400ms;
+    Duration insertTime = 350ms;
+    std::string_view magReleaseButtonSound;
+    std::string_view magEjectSound;
+    std::string_view magInsertSound;
+    MagazineSwipe swipe;
+    std::optional<SeeThrough> seeThrough;
+    std::string_view topRound = "mc_MagazineRound"; ///< within the magazine
+};
+
+/// A box magazine, `mc_Magazine_All`. A touch on the release drops it; another, a swipe up, a jerk or auto reload puts
+/// it back, full again.
+class MagazineFeed {
+public:
+    enum class AutoReload { ifChosen, never };
+
+    /// `keepsRound` tells whether a round stays in the chamber when the magazine goes.
+    MagazineFeed(StageGun& gun, Chamber& chamber, const MagazineSheet& sheet, std::function<bool()> keepsRound);
+
+    void unloadMagazine(AutoReload autoReload = AutoReload::ifChosen);
+    /// Acts only on a magazine that is out and still.
+    void reloadMagazine();
+    /// The gun's first state: no magazine, and nothing in the chamber.
+    void unloadMagOnStart();
+    /// Forgets a swipe that is under way.
+    void fl_ResetInitialMagTouch() { initialMagFingerLocation_.reset(); }
+
+    bool isOut() const { return !gun_.magazineInGun && !gun_.magazineIsAnimating; }
+
+    Clip& magazine;
+    Clip& topRound;
+    Clip& releaseBox;
+    Clip& swipeBox;
+    const Targets seatedPose;
+    const Targets droppedPose;
+
+    Signal<> dropping;
+    Signal<> landed;
+    Signal<> inserting;
+    Signal<> seated;
+
+private:
+    void fl_ReloadMagazine();
+    void refillMagazine(AutoReload autoReload);
+    void lockMagazine();
+    void fl_RegisterInitialMagTouch(const TouchEvent& touch);
+    void fl_FingerMovesUpOnMagazine(const TouchEvent& touch);
+    void showSwipeBox(bool dropped);
+
+    StageGun& gun_;
+    Chamber& chamber_;
+    MagazineSheet sheet_;
+    std::function<bool()> keepsRound_;
+    Clip* grip_;
+    ShakeToLoad shake_;
+    Sound magReleaseButtonSound_;
+    Sound magEjectSound_;
+    Sound magInsertSound_;
+    std::optional<double> initialMagFingerLocation_; ///< the stage y that a swipe must pass
+};
+
+} // namespace armavox

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "weapons/common/gun/StageGun.h"
+
+namespace armavox {
+
+struct SelectorPosition {
+    FiringMode mode;
+    std::string_view hitBox;
+    double rotation = 0;
+    Duration time = 100ms;
+};
+
+struct SelectorSheet {
+    std::string_view lever = "mc_FireSelector";
+    std::string_view fireSelectSound;
+    std::vector<SelectorPosition> positions;
+};
+
+/// A lever with a small hit box for each mode. A finger must come down on one box and slide onto another, so one that
+/// brushes past on other business changes nothing, and neither does a tap.
+class RollOverSelector {
+public:
+    RollOverSelector(StageGun& gun, const SelectorSheet& sheet);
+
+    Clip& lever;
+    Clip& boxOf(FiringMode mode) const;
+    /// Shows or hides the boxes of "safe" and "semi", which a racking finger would otherwise cross.
+    void showBoxes(bool shown);
+
+    /// While this says no, the lever does not go to that mode.
+    std::function<bool(FiringMode)> allows = [](FiringMode) { return true; };
+    /// A finger has come down on this mode's box.
+    Signal<FiringMode> armed;
+    /// The lever has been sent to a position, perhaps the one it was in. Tells the mode before.
+    Signal<FiringMode> selected;
+
+private:
+    void engage(const SelectorPosition& position);
+
+    StageGun& gun_;
+    std::vector<SelectorPosition> positions_;
+    Sound fireSelectSound_;
+    bool touchBegainOnSelector_ = false;
+};
+
+} // namespace armavox

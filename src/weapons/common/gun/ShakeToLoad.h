@@ -1,0 +1,27 @@
+#pragma once
+
+#include "weapons/common/gun/StageGun.h"
+
+namespace armavox {
+
+/// A sharp jerk of the device works the gun. A slow sampler keeps the previous reading and a fast one compares with it;
+/// a jerk changes all three axes at once. The sensor is left alone while there is nothing to load.
+class ShakeToLoad {
+public:
+    ShakeToLoad(StageGun& gun, Action jerked) : gun_(gun), samplers_(gun.scope.inner()), jerked_(std::move(jerked)) {}
+
+    /// Starts afresh: no jerk counts until there is a reading to compare with.
+    void watch();
+    void rest();
+
+private:
+    Acceleration reading() const { return gun_.runtime.device.acceleration(samplers_.now()); }
+    void fl_LoadWithAccelerometer();
+
+    StageGun& gun_;
+    Scope samplers_;
+    Action jerked_;
+    std::optional<Acceleration> last_;
+};
+
+} // namespace armavox

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "platform/display/Inspectable.h"
+#include "weapons/common/WeaponHost.h"
+
+namespace armavox {
+
+enum class FiringMode { safe, semi, automatic, autoslow };
+
+/// What the stage sets from the user's choices.
+struct GunOptions {
+    int magazineCapacity = 0; ///< rounds that one loading adds
+    bool unlimitedAmmo = false;
+    bool autoReload = false;
+    bool simulateJams = true;
+    bool simulateSmokeEffects = false;
+    bool enableCameraFlash = false;
+    bool enableFlashPulsate = false;
+    bool useAccelerometer = true;
+    bool enableWiggleBelt = false;
+    bool simulateOverHeating = false;
+};
+
+/// Where an effect goes in a gun's drawing order.
+struct Depth {
+    enum class Side { above, below };
+
+    Side side = Side::above;
+    std::string_view part; ///< empty: all of the gun
+
+    static constexpr Depth above(std::string_view part) { return {Side::above, part}; }
+    static constexpr Depth below(std::string_view part) { return {Side::below, part}; }
+    static constexpr Depth top() { return above({}); }
+    static constexpr Depth bottom() { return below({}); }
+};
+
+/// A weapon that can be handled. This is what its stage, its panel and its lesson see, and the state that its
+/// mechanisms share. Its constructor reads the rest poses from the art and starts listening.
+///
+/// Places are in the gun's own units: x grows towards the muzzle and y downwards.
+class StageGun : public Clip, public Inspectable {
+public:
+    WeaponHost& host;
+    Runtime& runtime;
+    /// Owns all that the gun and its mechanisms start.
+    Scope scope;
+
+    GunOptions options;
+
+    int bulletCount = 0; ///< in magazine and chamber together; a fired case counts until it is thrown
+    FiringMode firingMode = FiringMode::safe;
+    bool magazineInGun = true; ///< still true while the magazine drops
+    bool magazineIsAnimating = false;
+    bool rifleIsJammed = false;
+    bool boltReleaseEngaged = false; ///< the action is held open
+    bool isCocked = false;
+    bool repeatCycle = false;    ///< the trigger is held
+    bool triggerTouched = false; ///< the action moves by a shot, not by hand
+    bool manualEject = false;    ///< the next round is thrown out by hand
+
+    bool onSafe() const { return firingMode == FiringMode::safe; }
+    bool onAutomatic() const { return firingMode == FiringMode::automatic || firingMode == FiringMode::autoslow; }
+    bool magazineIsSeated() const { return magazineInGun && !magazineIsAnimating; }
+
+    /// What the ready light shows.
+    virtual bool isReady() const { return false; }
+    /// The stage's start-up step, which leaves the gun empty for the user to load.
+    virtual void unloadMagOnStart() {}
+    /// The stage has just set `options`, the gun's size or its mirroring.
+    virtual void optionsApplied() {}
+    /// Leaves the gun inert: it hears no finger or sensor, and all its motions stop.
+    virtual void killAllEventMonitors() { scope.clear(); }
+
+    /// The x at which it rests on the stage. To tweens this is its x, so that it can be placed and recoil at once.
+    double stageGunX() const;
+    /// How far recoil has thrown it from there.
+    double recoilOffset() const { return recoilOffset_; }
+    void setRecoilOffset(double offset) { place(stageGunX(), offset); }
+    using Clip::set;
+    double get(Property property) const override;
+    void set(Property property, double value) override;
+
+    /// Empty is silence.
+    Sound sound(std::string_view name) const { return name.empty() ? Sound{} : runtime.sounds[name]; }
+    /// A clip that fingers pass through. Whoever adds it removes it.
+    Clip& addEffect(const Symbol& symbol, Depth depth);
+
+    std::optional<std::string> field(std::string_view name) const override;
+
+protected:
+    /// `defaults` hold from the gun's set-up until the stage has placed it and applies the user's options.
+    StageGun(WeaponHost& host, std::string_view symbol, GunOptions defaults = {});
+
+    void setUp() override;
+
+    using NamedFlag = std::pair<std::string_view, bool>;
+    /// For `field`: the flag of that name, spelled out.
+    static std::optional<std::string> flagField(std::string_view name, std::initializer_list<NamedFlag> flags);
+
+private:
+    void place(double restX, double recoilOffset);
+
+    GunOptions defaults_;
+    double stageGunX_ = 0;
+    double recoilOffset_ = 0;
+};
+
+/// Makes a gun, for its stage or for a lesson page.
+using GunMaker = std::unique_ptr<StageGun> (*)(WeaponHost&);
+
+template <std::derived_from<StageGun> Gun>
+std::unique_ptr<StageGun> makeGun(WeaponHost& host) {
+    return std::make_unique<Gun>(host);
+}
+
+} // namespace armavox

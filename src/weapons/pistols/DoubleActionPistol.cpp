@@ -1,0 +1,163 @@
+#include "weapons/pistols/DoubleActionPistol.h"
+
+namespace armavox {
+namespace {
+
+constexpr double feedsWithin = 230; ///< of closed
+constexpr double slack = 10;
+constexpr Duration springTime = 100ms;
+
+FirearmSheet firearm(const DoubleActionPistolSheet& sheet) {
+    return {
+        .symbol = sheet.symbol,
+        .defaults = {.magazineCapacity = sheet.magazineCapacity,
+                     .simulateSmokeEffects = true,
+                     .enableCameraFlash = true},
+        .bolt = {.open = HandleStop::back(310),
+                 .lock = HandleStop::back(290),
+                 .boltRackBackSound = sheet.boltRackBackSound,
+                 .boltLockForwardSound = sheet.boltLockForwardSound},
+        .chamber =
+            {.bulletOffsetToBolt = sheet.bulletOffsetToBolt,
+             .stagingBulletRotation = -15,
+             .ejection = {.round = sheet.round,
+                          .startAbove = 0.5,
+                          .fired = {.peakX = {-200, 250}, .peakY = {-680, -980}, .rise = 200ms, .spin = {-30, -360}},
+                          .byHand = {.peakX = {50, 200},
+                                     .peakY = {-500, -640},
+                                     .rise = 150ms,
+                                     .spin = {-30, -220},
+                                     .fallSpins = 3},
+                          .chamberSmoke = sheet.chamberSmoke}},
+        .trigger = sheet.trigger,
+        .shot = {.fireSound = sheet.fireSound,
+                 .fireSoundSilenced = sheet.fireSoundSilenced,
+                 .recoil = {.widthDivisor = 48, .rotation = -2.5},
+                 .puff = {.at = {sheet.puffX, -283},
+                          .width = 2380,
+                          .height = 1142.4,
+                          .scatter = sheet.puffScatter,
+                          .drift = {200, 200}},
+                 .barrelSmoke = sheet.barrelSmoke},
+    };
+}
+
+SelectorSheet safety(const DoubleActionPistolSheet& sheet) {
+    return {.lever = "mc_ChargingHandle.mc_FireSelector",
+            .fireSelectSound = sheet.fireSelectSound,
+            .positions = {{FiringMode::safe, "mc_ChargingHandle.mc_hitbox_Safe", 0},
+                          {FiringMode::semi, "mc_ChargingHandle.mc_hitbox_Semi", sheet.safetyOffRotation}}};
+}
+
+} // namespace
+
+DoubleActionPistol::DoubleActionPistol(WeaponHost& host, const DoubleActionPistolSheet& sheet)
+    : ClosedBoltMechanism(host, firearm(sheet), {.firesWithin = slack, .jamsOneIn = 100}),
+      slide(*this, action, {.hitBox = "mc_ChargingHandle.mc_Slide_Hitbox"}), lock(*this, sheet.lock),
+      magazine(*this, chamber, sheet.magazine,
+               [this] { return chamber.isSeated() && chamber.isLive() && action.bolt.x() == action.boltClosedX; }),
+      selector(*this, safety(sheet)) {
+    slide.grabbed.listen(scope, [this] { selector.showBoxes(false); });
+    slide.released.listen(scope, [this] { tweenChargingHandleClosed(); });
+    on(Touch::end, scope, [this] { magazine.fl_ResetInitialMagTouch(); });
+    wireSelector();
+}
+
+void DoubleActionPistol::wireSelector() {
+    selector.armed.listen(scope, [this] {
+        magazine.fl_ResetInitialMagTouch();
+        triggerTouched = false;
+    });
+    selector.selected.listen(scope, [this](FiringMode before) {
+        if (onSafe())
+            lock.safetyApplied();
+        else if (before == FiringMode::safe && action.drawn() <= 0)
+            trigger.moveTo(0, 300ms);
+    });
+}
+
+void DoubleActionPistol::fl_FireTheGun() {
+    magazine.fl_ResetInitialMagTouch();
+    takeUpTrigger();
+    if (!onSafe() && !rifleIsJammed) {
+        trigger.pull();
+        lock.pull([this] { cycleTheBolt(); });
+    }
+    trigger.click();
+}
+
+void DoubleActionPistol::fl_StopFire() {
+    // `repeatCycle` stays set: a quick pull must not cancel a double-action shot that is under way.
+    action.stopTimer();
+    lock.triggerReleased();
+}
+
+void DoubleActionPistol::poseJam() {
+    scope.tween(chamber.round, 100ms, {.x = chamber.chamberBulletX + 120, .y = chamber.chamberBulletY, .rotation = 10});
+    scope.tween(action.handle, 40ms, {.x = action.chargingHandleOpen + 130});
+    scope.tween(action.bolt, 40ms, {.x = action.boltOpenX + 230});
+    selector.showBoxes(true);
+}
+
+void DoubleActionPistol::shutBolt() {
+    ClosedBoltMechanism::shutBolt();
+    if (bulletCount == 0)
+        action.boltLockForwardSound.play();
+}
+
+void DoubleActionPistol::closeAfterShot() {
+    lock.cockedByShot();
+    selector.showBoxes(true);
+    ClosedBoltMechanism::closeAfterShot();
+}
+
+void DoubleActionPistol::tweenChargingHandleClosed() {
+    triggerTouched = false;
+    selector.showBoxes(true);
+
+    if (action.behindLock() > 0 && staysOpen())
+        action.holdOpen(true);
+    const double target = boltReleaseEngaged ? action.chargingHandleLock : action.chargingHandleClosed;
+    if (target - action.handle.x() > slack)
+        action.boltLockForwardSound.play();
+    if (!boltReleaseEngaged && onSafe())
+        lock.decockHandle();
+
+    scope.tween(action.handle, springTime, {.x = target}).then([this] { action.shutOffTimer(); });
+    action.startTimer();
+    monitorBoltActivity();
+}
+
+void DoubleActionPistol::monitorBoltActivity() {
+    action.boltFollowsHandle();
+    chamber.follow(action.bolt);
+    extractAndFeed();
+    lock.followSlide();
+    holdOpenWhenEmpty();
+    releaseByRacking();
+    if (action.rackSoundDue() == BoltGroup::RackSound::back)
+        action.boltRackBackSound.play();
+}
+
+void DoubleActionPistol::extractAndFeed() {
+    if (chamber.lead() <= 0)
+        chamber.extract();
+    if (action.drawn() <= feedsWithin)
+        chamber.feed(200ms);
+}
+
+void DoubleActionPistol::holdOpenWhenEmpty() {
+    const bool lastRoundFired = action.behindLock() >= 0 && triggerTouched && staysOpen();
+    const bool pushedAgainstStop = action.behindLock() < 0 && boltReleaseEngaged;
+    if (lastRoundFired || pushedAgainstStop) {
+        action.holdOpen(true);
+        action.snapToLock();
+    }
+}
+
+void DoubleActionPistol::releaseByRacking() {
+    if (action.shortOfOpen() <= slack && !staysOpen())
+        action.holdOpen(false);
+}
+
+} // namespace armavox

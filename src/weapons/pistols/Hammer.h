@@ -1,0 +1,45 @@
+#pragma once
+
+#include "weapons/common/gun/StageGun.h"
+
+namespace armavox {
+
+struct HammerSheet {
+    double cockedBy = 0; ///< degrees back from its rest
+    Duration swing = 300ms;
+    std::string_view cockingGunSound;
+    std::string_view decockingGunSound;
+};
+
+/// An exposed hammer, `mc_CockingHandle`, and the gun's `isCocked` with it.
+class Hammer {
+public:
+    Hammer(StageGun& gun, const HammerSheet& sheet)
+        : clip(gun["mc_CockingHandle"]), hitBox(gun["mc_hitbox_CockingHandle"]), restRotation(clip.rotation()),
+          cockedRotation(restRotation - sheet.cockedBy), swing(sheet.swing),
+          cockingGunSound(gun.sound(sheet.cockingGunSound)), decockingGunSound(gun.sound(sheet.decockingGunSound)),
+          gun_(gun) {}
+
+    bool isDown() const { return clip.rotation() >= restRotation; }
+
+    Tween& cock(Duration time) { return moveTo(cockedRotation, time, true); }
+    Tween& lower(Duration time) { return moveTo(restRotation, time, false); }
+
+    Clip& clip;
+    Clip& hitBox;
+    const double restRotation;
+    const double cockedRotation;
+    const Duration swing; ///< by thumb or slide
+    const Sound cockingGunSound;
+    const Sound decockingGunSound;
+
+private:
+    Tween& moveTo(double rotation, Duration time, bool cocked) {
+        gun_.isCocked = cocked;
+        return gun_.scope.tween(clip, time, {.rotation = rotation});
+    }
+
+    StageGun& gun_;
+};
+
+} // namespace armavox

@@ -1,0 +1,42 @@
+#include "weapons/pistols/SlideStopGroup.h"
+
+namespace armavox {
+
+SlideStopGroup::SlideStopGroup(Firearm& gun, BoundedHandleDrag& slide)
+    : lever(gun["mc_BoltRelease"]), hitBox(gun["mc_hitbox_BoltRelease"]), gun_(gun), slide_(slide) {
+    showLever();
+    gun.action.holdChanged.listen(gun.scope, [this] { showLever(); });
+    hitBox.on(Touch::begin, gun.scope, [this] { fl_BoltReleaseFunction(); });
+    hitBox.on(Touch::end | Touch::out, gun.scope, [this] { userManuallyLockingBolt_ = gun_.triggerTouched = false; });
+}
+
+void SlideStopGroup::fl_BoltReleaseFunction() {
+    gun_.triggerTouched = false;
+    if (gun_.boltReleaseEngaged)
+        releaseBolt();
+    else if (gun_.action.behindLock() > 0)
+        lockByHand();
+}
+
+void SlideStopGroup::lockByHand() {
+    userManuallyLockingBolt_ = true;
+    slide_.stopDrag();
+    gun_.action.stopTimer();
+    gun_.action.snapToLock();
+    gun_.action.holdOpen(true);
+    locked();
+}
+
+void SlideStopGroup::releaseBolt() {
+    gun_.action.monitor(); // a fresh magazine offers its first round
+    // Just off the notch, so that an empty magazine cannot catch it again.
+    gun_.action.handle.setX(gun_.action.chargingHandleLock + 2);
+    gun_.action.holdOpen(false);
+    released();
+}
+
+void SlideStopGroup::showLever() {
+    lever.showFrame(gun_.boltReleaseEngaged ? "BoltReleaseOpen" : "BoltReleaseClosed");
+}
+
+} // namespace armavox

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "weapons/common/gun/BoundedHandleDrag.h"
+#include "weapons/common/gun/Firearm.h"
+
+namespace armavox {
+
+/// The slide stop lever, `mc_BoltRelease`. It stands up while the slide is held open. A touch on it locks a slide that
+/// another finger has drawn right back, or lets a locked one run forward.
+class SlideStopGroup {
+public:
+    SlideStopGroup(Firearm& gun, BoundedHandleDrag& slide);
+
+    Clip& lever;
+    Clip& hitBox;
+
+    /// A touch has locked the slide, and holds it against the other finger.
+    bool userManuallyLockingBolt() const { return userManuallyLockingBolt_; }
+
+    Signal<> locked;
+    /// The slide is free, and the gun is to close it.
+    Signal<> released;
+
+private:
+    void fl_BoltReleaseFunction();
+    void lockByHand();
+    void releaseBolt();
+    void showLever();
+
+    Firearm& gun_;
+    BoundedHandleDrag& slide_;
+    bool userManuallyLockingBolt_ = false;
+};
+
+} // namespace armavox

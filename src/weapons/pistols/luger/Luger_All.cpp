@@ -1,0 +1,198 @@
+#include "weapons/pistols/luger/Luger_All.h"
+
+#include <cmath>
+
+namespace armavox {
+namespace {
+
+using Toggle = SteppedToggleHandle;
+
+const FirearmSheet luger{
+    .symbol = "Luger_All",
+    .bolt = {.open = HandleStop::atX(295),
+             .lock = HandleStop::atX(300),
+             .boltRackBackSound = "Luger_Handle_Back",
+             .boltLockForwardSound = "Luger_Handle_Forward"},
+    .chamber = {.ejection = {.round = "bullet9mm",
+                             .startAbove = 1,
+                             .fired = {.peakX = {-55, 250}, .peakY = {-600, -900}, .rise = 200ms, .spin = {-30, -360}},
+                             .byHand = {.peakX = {105, 286},
+                                        .peakY = {-500, -570},
+                                        .rise = 150ms,
+                                        .spin = {-30, -220},
+                                        .fallSpins = 3},
+                             .chamberSmoke = {.at = {-178, -117}, .depth = Depth::above("mc_Bolt")}}},
+    .trigger = {.pulled = 12, .dryFireSound = "Luger_Dry_Fire"},
+    .shot = {.fireSound = "Luger_Fire",
+             .recoil = {.widthDivisor = 50, .rotation = -2.2},
+             .flash = {.end = Flash::End::vanishes, .endTime = 50ms},
+             .puff = {.at = {950, -192}, .width = 861, .height = 413.3, .drift = {200, 200}}},
+};
+
+const MagazineSheet lugerMagazine{
+    .dropped = {.x = -586.25, .y = 985.75},
+    .magReleaseButtonSound = "Luger_MagRelease",
+    .magEjectSound = "Luger_Mag_Out",
+    .magInsertSound = "Luger_Mag_In",
+    .swipe = {.area = MagazineSwipe::Area::appearsWhenDropped},
+    .seeThrough = SeeThrough{},
+};
+
+const SelectorSheet lugerSelector{
+    .fireSelectSound = "Luger_FireSelector",
+    .positions = {{FiringMode::safe, "mc_hitbox_Safe", 0, 200ms},
+                  {FiringMode::semi, "mc_hitbox_Semi", 23, 200ms},
+                  {FiringMode::automatic, "mc_hitbox_Auto", 30}},
+};
+
+constexpr double boltAheadOfBreechBlock = 650;
+constexpr double feedsAhead = 50; ///< of the point where the round is pulled clear
+constexpr double indicatorEmpty = 15;
+constexpr Duration crankStep = 25ms;
+
+} // namespace
+
+Luger_All::Luger_All(WeaponHost& host)
+    : ClosedBoltMechanism(host, luger, {.jamsOneIn = 60}), toggle(*this, action.handle),
+      magazine(*this, chamber, lugerMagazine,
+               [this] { return chamber.isSeated() && chamber.isLive() && action.bolt.x() >= action.boltClosedX - 20; }),
+      selector(*this, lugerSelector),
+      safetyPillar((*this)["mc_Safety_Pillar"]), safetyPillarOn{.x = safetyPillar.x(), .y = safetyPillar.y()},
+      muzzleSmokeOffset_(shot.barrelSmoke.clip.x() - action.handle.x()) {
+    toggle.loadedIndicator.setRotation(indicatorEmpty);
+    chamber.ejected.listen(scope, [this] { scope.tween(toggle.loadedIndicator, 250ms, {.rotation = indicatorEmpty}); });
+    toggle.grabbed.listen(scope, [this] { grabToggle(); });
+    toggle.released.listen(scope, [this] { tweenChargingHandleClosed(); });
+    wireSelector();
+}
+
+void Luger_All::wireSelector() {
+    // The toggle lies right above the lever: a finger working the lever must not rack it.
+    selector.armed.listen(scope, [this](FiringMode mode) {
+        if (mode != FiringMode::automatic)
+            toggle.hitBox().hide();
+    });
+    runtime.root.on(Touch::end, scope, [this] { toggle.hitBox().show(); });
+    selector.selected.listen(scope, [this] {
+        if (!onAutomatic())
+            scope.tween(safetyPillar, 250ms, onSafe() ? safetyPillarOn : safetyPillarOff);
+    });
+}
+
+void Luger_All::fl_FireTheGun() {
+    takeUpTrigger();
+    selector.showBoxes(true);
+    cycleTheBolt();
+    if (!onSafe() && !rifleIsJammed)
+        trigger.pull();
+    if (onSafe() || rifleIsJammed || bulletCount == 0)
+        trigger.click();
+}
+
+void Luger_All::poseJam() {
+    toggle.show("handleJammed");
+    toggle.loadedIndicator.killTweens();
+    toggle.loadedIndicator.setRotation(indicatorEmpty);
+    monitorBoltActivity();
+    scope.tween(chamber.round, 100ms, {.y = chamber.chamberBulletY - 30, .rotation = 10});
+    action.boltRackBackSound.play();
+}
+
+void Luger_All::blowBack() {
+    scope.tween(action.handle, cycle.opens, {.x = action.chargingHandleOpen}).then([this] { shutBolt(); });
+    toggle.show("handleOpen");
+    toggle.updateWheelXandY();
+}
+
+void Luger_All::closeAfterShot() {
+    ClosedBoltMechanism::closeAfterShot();
+    scope.after(crankStep, [this] { shutCrankHandInTwoSteps(); });
+    selector.showBoxes(true);
+}
+
+void Luger_All::grabToggle() {
+    action.startTimer();
+    triggerTouched = false;
+    manualEject = true;
+    if (!onSafe()) {
+        monitorBoltActivity();
+        selector.showBoxes(false);
+    }
+}
+
+void Luger_All::tweenChargingHandleClosed() {
+    triggerTouched = false;
+    action.shutOffTimer();
+    selector.showBoxes(true);
+
+    if (toggle.frame() >= Toggle::lockFrame && isEmptyWithMagazineIn()) {
+        action.runTo(action.chargingHandleLock, 100ms);
+        toggle.show("handleLocked");
+    } else if (!boltReleaseEngaged || !magazineInGun) {
+        action.holdOpen(false);
+        if (toggle.frame() < Toggle::firstFrameFarBack)
+            toggle.show("handleClosed");
+        else
+            shutCrankHandInTwoSteps();
+        action.runTo(action.chargingHandleClosed, cycle.closes).then([this] { endOfCycle(); });
+        action.startTimer();
+    }
+    monitorBoltActivity();
+}
+
+void Luger_All::shutCrankHandInTwoSteps() {
+    toggle.show("handleHalfOpen");
+    monitorBoltActivity();
+    scope.after(crankStep, [this] {
+        toggle.show("handleClosed");
+        monitorBoltActivity();
+    });
+}
+
+void Luger_All::monitorBoltActivity() {
+    boltFollowsToggle();
+    extractAndFeed();
+    lockOpenWhenEmpty();
+    toggleSlidesBack();
+    action.play(action.rackSoundDue(toggle.frame() > Toggle::lockFrame, toggle.frame() == 1));
+}
+
+void Luger_All::boltFollowsToggle() {
+    action.bolt.setX(toggle.breechBlock.x() + boltAheadOfBreechBlock);
+    chamber.follow(action.bolt);
+}
+
+void Luger_All::extractAndFeed() {
+    if (chamber.lead() <= 0)
+        chamber.extract();
+    else if (chamber.lead() > feedsAhead && chamber.feed(0ms))
+        scope.tween(toggle.loadedIndicator, 250ms, {.rotation = 0});
+}
+
+void Luger_All::lockOpenWhenEmpty() {
+    if (toggle.frame() >= Toggle::catchFrame && isEmptyWithMagazineIn() && !boltReleaseEngaged) {
+        action.holdOpen(true);
+        if (triggerTouched) {
+            toggle.show("handleLocked");
+            action.snapToLock();
+            action.boltLockForwardSound.play();
+        }
+    }
+    if (toggle.frame() >= Toggle::lockFrame && !isEmptyWithMagazineIn())
+        action.holdOpen(false);
+    if (toggle.frame() < Toggle::lockFrame && boltReleaseEngaged) {
+        toggle.show("handleLocked");
+        action.bolt.setX(action.boltLockX);
+    }
+}
+
+void Luger_All::toggleSlidesBack() {
+    toggle.updateWheelXandY();
+    if (toggle.frame() > Toggle::lastFrameInPlace)
+        action.handle.setX(std::lerp(action.chargingHandleClosed, action.chargingHandleOpen, toggle.slidBack()));
+    // The barrel rides with the toggle, and its smoke with it.
+    if (shot.barrelSmoke.clip.visible() || bulletCount == 0)
+        shot.barrelSmoke.clip.setX(action.handle.x() + muzzleSmokeOffset_);
+}
+
+} // namespace armavox

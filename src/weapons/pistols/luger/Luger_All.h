@@ -1,0 +1,47 @@
+#pragma once
+
+#include "weapons/common/gun/ClosedBoltMechanism.h"
+#include "weapons/common/gun/MagazineFeed.h"
+#include "weapons/common/gun/RollOverSelector.h"
+#include "weapons/pistols/luger/SteppedToggleHandle.h"
+
+namespace armavox {
+
+/// The Luger P08: a closed bolt worked by a toggle.
+class Luger_All final : public ClosedBoltMechanism {
+public:
+    explicit Luger_All(WeaponHost& host);
+
+    void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
+
+    SteppedToggleHandle toggle;
+    MagazineFeed magazine;
+    RollOverSelector selector;
+
+    Clip& safetyPillar;
+    const Targets safetyPillarOn;
+    const Targets safetyPillarOff{.x = 27.2, .y = -132.45};
+
+private:
+    void wireSelector();
+
+    void fl_FireTheGun() override;
+    void poseJam() override;
+    void blowBack() override;
+    void closeAfterShot() override;
+
+    void grabToggle();
+    void tweenChargingHandleClosed();
+    void shutCrankHandInTwoSteps();
+    bool isEmptyWithMagazineIn() const { return bulletCount == 0 && magazineInGun; }
+
+    void monitorBoltActivity() override;
+    void boltFollowsToggle();
+    void extractAndFeed();
+    void lockOpenWhenEmpty();
+    void toggleSlidesBack();
+
+    double muzzleSmokeOffset_;
+};
+
+} // namespace armavox

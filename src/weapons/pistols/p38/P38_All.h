@@ -1,0 +1,25 @@
+#pragma once
+
+#include "weapons/pistols/DoubleActionPistol.h"
+#include "weapons/pistols/SlideStopGroup.h"
+
+namespace armavox {
+
+/// The Walther P38. Its barrel recoils a short way with the slide, and it has a slide stop and a heel catch.
+class P38_All final : public DoubleActionPistol {
+public:
+    explicit P38_All(WeaponHost& host);
+
+    SlideStopGroup slideStop;
+
+private:
+    void wireSlideStop();
+    void wireMagazineCatch();
+    void monitorBoltActivity() override;
+
+    Clip& barrel_;
+    Clip& magRelease_;
+    double barrelClosedX_;
+};
+
+} // namespace armavox

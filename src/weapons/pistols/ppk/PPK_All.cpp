@@ -1,0 +1,39 @@
+#include "weapons/pistols/ppk/PPK_All.h"
+
+namespace armavox {
+namespace {
+
+const DoubleActionPistolSheet ppk{
+    .symbol = "PPK_All",
+    .magazineCapacity = 7,
+    .round = "bullet_32ACP",
+    .bulletOffsetToBolt = 260,
+    .boltRackBackSound = "ppk_CH_Back",
+    .boltLockForwardSound = "ppk_CH_Forward",
+    .fireSound = "ppk_Fire",
+    .fireSoundSilenced = "ppk_Fire_Suppressed",
+    .fireSelectSound = "ppk_FS",
+    .safetyOffRotation = -68,
+    .trigger = {.pulled = 45, .dryFireSound = "ppk_Trigger"},
+    .lock = {.hammer = {.cockedBy = 65, .cockingGunSound = "ppk_Cock", .decockingGunSound = "ppk_Decock"},
+             .triggerRestingBack = 25,
+             .decocker = DoubleActionSheet::Decocker::audible},
+    .magazine = {.dropped = {.x = -18, .y = 1005},
+                 .magReleaseButtonSound = "p38_MagRelease",
+                 .magEjectSound = "ppk_Mag_Out",
+                 .magInsertSound = "ppk_Mag_In",
+                 .seeThrough = SeeThrough{.alpha = 0.3, .returnDelay = 500ms}},
+    .puffX = 1200,
+    .puffScatter = {0, 200},
+    .chamberSmoke = {.at = {150, -154}, .size = {.scaleX = 0.8, .scaleY = 0.8}, .depth = Depth::above("mc_Body")},
+};
+
+} // namespace
+
+PPK_All::PPK_All(WeaponHost& host) : DoubleActionPistol(host, ppk) {
+    Clip& pressedButton = (*this)["mc_MagRelease"];
+    magazine.releaseBox.on(Touch::begin, scope, [&pressedButton] { pressedButton.show(); });
+    magazine.releaseBox.on(Touch::end | Touch::out, scope, [&pressedButton] { pressedButton.hide(); });
+}
+
+} // namespace armavox
