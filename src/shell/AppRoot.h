@@ -13,6 +13,7 @@ namespace armavox {
 class AppRoot final : public WeaponHost {
 public:
     static constexpr int maxFPSLimit = 60;
+    static constexpr std::string_view storeName = "armavoxZarnfree";
 
     explicit AppRoot(Runtime& runtime, BuildSettings settings = BuildSettings::configured());
     ~AppRoot() override;

@@ -2,6 +2,7 @@
 
 #include "platform/time/Scope.h"
 
+#include <algorithm>
 #include <concepts>
 
 namespace armavox {
@@ -19,6 +20,10 @@ public:
             slots_.push_back(std::make_shared<Slot>(Slot{owner.lifetime(), std::move(listener)}));
         else
             listen(owner, [listener = std::move(listener)](Args...) mutable { listener(); });
+    }
+
+    bool hasListeners() const {
+        return std::ranges::any_of(slots_, [](const auto& slot) { return !slot->owner.expired(); });
     }
 
     void operator()(Args... args) const {

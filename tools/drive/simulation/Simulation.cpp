@@ -1,0 +1,135 @@
+#include "drive/simulation/Simulation.h"
+
+#include <utility>
+
+namespace armavox {
+namespace {
+
+BuildSettings withStandInLinks(BuildSettings settings) {
+    const auto standIn = [](std::string& link, const char* name) { link = link.empty() ? name : link; };
+    standIn(settings.rateLink, "rateLink");
+    standIn(settings.ostraLink, "ostraLink");
+    standIn(settings.peltaLink, "peltaLink");
+    standIn(settings.facebookLink, "facebookLink");
+    standIn(settings.twitterLink, "twitterLink");
+    standIn(settings.partnerStoreLink, "partnerStoreLink");
+    return settings;
+}
+
+} // namespace
+
+struct Simulation::Run {
+    explicit Run(Simulation& simulation)
+        : runtime(simulation.device_, simulation.dataDir_, simulation.seed_), app(runtime, simulation.settings_) {}
+
+    Runtime runtime;
+    AppRoot app;
+    SampleFrames mixed = 0;
+    bool inBackground = false;
+};
+
+long Simulation::framesIn(Duration duration) {
+    return (duration + framePeriod - 1us) / framePeriod;
+}
+
+Simulation::Simulation(const DriverOptions& options)
+    : dataDir_(options.dataDir), seed_(options.seed),
+      device_(options.storeFolder.empty() ? temporaryStore_.path() : options.storeFolder, options.debug),
+      settings_(withStandInLinks(BuildSettings::configured())) {}
+
+Simulation::~Simulation() = default;
+
+void Simulation::start() {
+    if (running())
+        throw std::logic_error("the app is already running");
+    timed([this] {
+        run_ = std::make_unique<Run>(*this);
+        run_->runtime.root.settle();
+    });
+}
+
+void Simulation::stop() {
+    run_.reset();
+    device_.reset();
+}
+
+Simulation::Run& Simulation::run() {
+    if (!running())
+        throw std::logic_error("the app has not been launched");
+    return *run_;
+}
+
+Runtime& Simulation::runtime() {
+    return run().runtime;
+}
+
+AppRoot& Simulation::app() {
+    return run().app;
+}
+
+void Simulation::deliver(const Action& event) {
+    timed([&, &root = runtime().root] {
+        event();
+        root.settle();
+    });
+}
+
+void Simulation::pressKey(Key key) {
+    deliver([&] { runtime().input.pressKey(key); });
+    deliver([&] { runtime().input.releaseKey(key); });
+}
+
+void Simulation::jerk() {
+    device_.jerk(runtime().scheduler.now());
+}
+
+void Simulation::enterBackground() {
+    if (!std::exchange(run().inBackground, true))
+        deliver([this] { runtime().enterBackground(); });
+}
+
+void Simulation::enterForeground() {
+    if (std::exchange(run().inBackground, false))
+        deliver([this] { runtime().enterForeground(); });
+}
+
+void Simulation::step(const Action& input) {
+    if (run().inBackground)
+        return;
+    timed([&, &runtime = runtime()] {
+        runtime.beginFrame(framePeriod);
+        if (input)
+            input();
+        runtime.endFrame();
+    });
+    mixFrame();
+    const auto work = std::exchange(work_, {});
+    if (afterEachFrame)
+        afterEachFrame(work);
+}
+
+void Simulation::wait(Duration duration) {
+    for (long frames = framesIn(duration); frames > 0; --frames)
+        step();
+}
+
+bool Simulation::waitUntil(const std::function<bool()>& condition, Duration limit) {
+    for (long frames = framesIn(limit); frames > 0 && !condition(); --frames)
+        step();
+    return condition();
+}
+
+void Simulation::timed(const Action& appWork) {
+    const auto start = std::chrono::steady_clock::now();
+    appWork();
+    work_ += std::chrono::steady_clock::now() - start;
+}
+
+void Simulation::mixFrame() {
+    const SampleFrames upTo = inSampleFrames(runtime().scheduler.now());
+    block_.resize((upTo - std::exchange(run().mixed, upTo)) * channelCount);
+    runtime().mixer.render(block_);
+    recorder_.hear(block_);
+}
+
+} // namespace armavox

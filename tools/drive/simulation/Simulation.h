@@ -1,0 +1,69 @@
+#pragma once
+
+#include "drive/DriverOptions.h"
+#include "drive/capture/Recorder.h"
+#include "drive/simulation/TemporaryFolder.h"
+#include "shell/AppRoot.h"
+
+namespace armavox {
+
+/// The real app on a fake device and a virtual clock. The device and its store outlast each run of the app.
+class Simulation {
+public:
+    static constexpr Duration framePeriod = seconds(1.0 / 60);
+    /// The fewest frames that last this long.
+    static long framesIn(Duration duration);
+
+    explicit Simulation(const DriverOptions& options);
+    ~Simulation();
+
+    FakeDevice& device() { return device_; }
+    Recorder& recorder() { return recorder_; }
+    /// For the runs to come. Links that the build leaves empty hold stand-ins, so that scripts can tell them apart.
+    BuildSettings& settings() { return settings_; }
+
+    /// Starts a run, on the loading screen.
+    void start();
+    void stop();
+    bool running() const { return run_ != nullptr; }
+    /// These throw unless the app is running.
+    Runtime& runtime();
+    AppRoot& app();
+
+    /// Hands the app an event, between two frames.
+    void deliver(const Action& event);
+    /// Down and up again.
+    void pressKey(Key key);
+    void jerk();
+    /// As in the real window, no frame runs in the background.
+    void enterBackground();
+    void enterForeground();
+
+    /// Runs one frame. `input` is called where the device's events belong.
+    void step(const Action& input = {});
+    void wait(Duration duration);
+    /// Runs frames until the condition holds, and tells whether it did within the limit.
+    bool waitUntil(const std::function<bool()>& condition, Duration limit);
+
+    /// If set, it is told the real time that the app has taken over each frame and the events before it.
+    std::function<void(std::chrono::nanoseconds work)> afterEachFrame;
+
+private:
+    struct Run;
+
+    Run& run();
+    void timed(const Action& appWork);
+    void mixFrame();
+
+    std::filesystem::path dataDir_;
+    std::uint64_t seed_;
+    TemporaryFolder temporaryStore_;
+    FakeDevice device_;
+    BuildSettings settings_;
+    Recorder recorder_;
+    std::vector<float> block_;
+    std::chrono::nanoseconds work_{};
+    std::unique_ptr<Run> run_;
+};
+
+} // namespace armavox
