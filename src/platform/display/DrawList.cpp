@@ -24,7 +24,7 @@ public:
 
     /// `window` is what the masks above leave open, in stage units, or null if there are none.
     void visit(const Clip& clip, const Transform& parentToStage, double parentAlpha, const Polygon* window) {
-        const double alpha = parentAlpha * std::min(clip.alpha(), 1.0);
+        const double alpha = std::min(parentAlpha * clip.alpha(), 1.0); // above 1, it offsets a faint parent
         if (!clip.shown() || alpha < faintestAlpha)
             return;
         const Transform toStage = parentToStage * clip.pose().transform();

@@ -1,12 +1,39 @@
 #pragma once
 
-#include "shell/AppRoot.h"
+#include "shell/FrontScreen.h"
+#include "shell/SoundTab.h"
+#include "shell/hints/HintOverlay.h"
+#include "shell/home/HomeMenus.h"
+#include "shell/home/HomePrompt.h"
+#include "shell/home/HomeSlideshow.h"
+#include "shell/home/MessageTicker.h"
+#include "widgets/ArrowPairAnimation.h"
 
 namespace armavox {
 
-class HomeScreen final : public Screen {
+/// The first screen: logos over a slideshow, the way to the carousel, the ticker, the menus and now and then a prompt.
+class HomeScreen final : public FrontScreen {
 public:
-    explicit HomeScreen(AppRoot& app) : Screen(app.runtime(), "loadingScreen") {}
+    explicit HomeScreen(AppRoot& app);
+
+private:
+    void layOutForAds();
+    void tweenInLogos();
+    void tweenInSelectButton();
+    void tweenInRedLines();
+    void tweenInEdgeControls();
+    void promptOrAdvertise();
+    void reverseHomeTweens();
+
+    int visitCount_; ///< the number of earlier entries
+    HintOverlay hints_;
+    SoundTab soundTab_;
+    ArrowPairAnimation arrows_;
+    SocialRow socialRow_;
+    MessageTicker ticker_;
+    HomeSlideshow slideshow_;
+    std::optional<HomePrompt> prompt_;
+    std::optional<HomeMenus> menus_;
 };
 
 } // namespace armavox

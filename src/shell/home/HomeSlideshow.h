@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/runtime/Runtime.h"
+
+#include <array>
+
+namespace armavox {
+
+/// Two slides that take turns to pan across the home screen and fade into each other. Only a slide on show holds
+/// weapons, so the screen never loads more than a few.
+class HomeSlideshow {
+public:
+    HomeSlideshow(Runtime& runtime, Clip& show, Scope& owner);
+
+    void leave();
+
+private:
+    Clip& slide(int which) const { return *slides_[which]; }
+    void hangPicture(int which);
+    void pan(int which);
+    void handOver(int from, int to);
+    void nextPicture(Clip& slide);
+
+    ArtLibrary& art_;
+    Clip& show_;
+    std::array<Clip*, 2> slides_;
+    double slideInitialX_;
+    double slideEndX_;
+    Scope scope_;
+};
+
+} // namespace armavox

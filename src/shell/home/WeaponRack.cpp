@@ -1,0 +1,62 @@
+#include "shell/home/WeaponRack.h"
+
+#include "platform/display/DrawList.h"
+#include "shell/WeaponCatalogue.h"
+
+#include <cmath>
+
+namespace armavox {
+namespace {
+
+constexpr double gap = 84;
+
+std::vector<const CatalogueRow*> weaponsWithPictures(const ArtLibrary& art) {
+    std::vector<const CatalogueRow*> weapons;
+    for (const CatalogueRow& weapon : WeaponCatalogue::rows()) {
+        if (art.has(weapon.pictureSymbol()))
+            weapons.push_back(&weapon);
+    }
+    return weapons;
+}
+
+/// A gun's own width is that of its placement box, which is far larger than its drawing.
+double drawnWidth(const Clip& exhibit) {
+    DrawList items;
+    buildDrawList(exhibit, items, {-stageWidth / 2, -stageHeight / 2, stageWidth, stageHeight});
+    Polygon corners;
+    for (const DrawItem& item : items) {
+        const Rect& rect = item.picture ? item.picture->rect : item.textField->box;
+        for (const Point corner : rect.corners())
+            corners.push_back(item.toStage(corner));
+    }
+    return boundsOf(corners).width;
+}
+
+std::unique_ptr<Clip> exhibitOf(const CatalogueRow& weapon, ArtLibrary& art) {
+    auto exhibit = std::make_unique<Clip>(art.symbol("homeExhibit"));
+    (*exhibit)["mount"].add(art.symbol(weapon.pictureSymbol()));
+    (*exhibit)["caption"].setText(weapon.defaultName);
+    return exhibit;
+}
+
+} // namespace
+
+void fillRack(Clip& rack, double length, double start, ArtLibrary& art) {
+    const auto weapons = weaponsWithPictures(art);
+    if (weapons.empty())
+        return;
+    auto next = static_cast<std::size_t>(std::lround(start * weapons.size()));
+    for (double left = 2 * gap; left < length - gap; ++next) {
+        Clip& exhibit = rack.add(exhibitOf(*weapons[next % weapons.size()], art));
+        const double width = drawnWidth(exhibit);
+        exhibit.setX(left + width / 2);
+        left += width + gap;
+    }
+}
+
+void emptyRack(Clip& rack) {
+    while (!rack.children().empty())
+        rack.children().back()->remove();
+}
+
+} // namespace armavox
