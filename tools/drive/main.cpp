@@ -60,12 +60,10 @@ void drive(std::span<char*> arguments) {
 } // namespace
 } // namespace armavox
 
-int main(int argc, char** argv) {
-    try {
-        armavox::drive({argv + 1, argv + argc});
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        std::cerr << error.what() << '\n';
-        return EXIT_FAILURE;
-    }
+int main(int argc, char** argv) try {
+    armavox::drive({argv + 1, argv + argc});
+    return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return EXIT_FAILURE;
 }

@@ -1,0 +1,83 @@
+#include "Memory.h"
+
+#include "AppWindow.h"
+#include "BareWindow.h"
+#include "FreshProcess.h"
+
+#include <malloc.h>
+
+#include <fstream>
+
+namespace armavox {
+namespace {
+
+constexpr double megabyte = 1 << 20;
+/// Long enough for a screen's controls to come in.
+constexpr Duration stay = 1500ms;
+/// Caches are full after this many laps.
+constexpr int warmUpLaps = 2;
+
+/// A line of /proc/self/status, which counts in kilobytes.
+double statusInMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field))
+            return std::stod(line.substr(field.size())) * 1024 / megabyte;
+    }
+    throw std::runtime_error("the system does not tell " + std::string(field));
+}
+
+double heapInMegabytes() {
+    const auto heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / megabyte;
+}
+
+/// `visit` is called with the number of a screen. The tour ends where it began, so that like is compared with like.
+MemoryUse tour(int screens, const std::function<void(int)>& visit) {
+    const auto goRound = [&](int laps) {
+        for (int change = 0; change < laps * screens; ++change)
+            visit(change % screens);
+    };
+    goRound(warmUpLaps);
+    const double resident = statusInMegabytes("VmRSS:");
+    const double heap = heapInMegabytes();
+    goRound((screenChanges + screens - 1) / screens);
+    return {.peakResident = statusInMegabytes("VmHWM:"),
+            .residentGrowth = statusInMegabytes("VmRSS:") - resident,
+            .heapGrowth = heapInMegabytes() - heap};
+}
+
+struct AppTour {
+    MemoryUse memory;
+    Load heaviest;
+};
+
+AppTour tourApp(const std::vector<std::string>& screens) {
+    AppWindow app;
+    app.simulation().start();
+    Load heaviest;
+    const MemoryUse memory = tour(std::ssize(screens), [&](int screen) {
+        app.enter(screens[screen]);
+        app.simulation().wait(stay);
+        app.draw();
+        heaviest = std::ranges::max(heaviest, app.load(), {}, &Load::stagesCovered);
+    });
+    return {memory, heaviest};
+}
+
+MemoryUse tourBare(int screens, Load load) {
+    BareWindow bare;
+    return tour(screens, [&](int) {
+        bare.draw(load);
+        bare.draw(load);
+    });
+}
+
+} // namespace
+
+MemoryComparison measureMemory(const std::vector<std::string>& screens) {
+    const AppTour app = inFreshProcess([&] { return tourApp(screens); });
+    return {app.memory, inFreshProcess([&] { return tourBare(std::ssize(screens), app.heaviest); })};
+}
+
+} // namespace armavox
