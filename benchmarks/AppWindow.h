@@ -39,6 +39,7 @@ public:
 
     /// Of the frame just built.
     Load load() const { return loadOf(list_); }
+    std::size_t pictureBytes() const { return renderer_.pictureBytes(); }
 
 private:
     Driver driver_{{}, std::cerr};

@@ -14,7 +14,7 @@ namespace {
 constexpr double megabyte = 1 << 20;
 /// Long enough for a screen's controls to come in.
 constexpr Duration stay = 1500ms;
-/// Caches are full after this many laps.
+/// What is loaded once and kept has mostly been loaded after this many laps.
 constexpr int warmUpLaps = 2;
 
 /// A line of /proc/self/status, which counts in kilobytes.
@@ -33,7 +33,7 @@ double heapInMegabytes() {
 }
 
 /// `visit` is called with the number of a screen. The tour ends where it began, so that like is compared with like.
-MemoryUse tour(int screens, const std::function<void(int)>& visit) {
+MemoryUse tour(int screens, const std::function<void(int)>& visit, const std::function<std::size_t()>& pictureBytes) {
     const auto goRound = [&](int laps) {
         for (int change = 0; change < laps * screens; ++change)
             visit(change % screens);
@@ -41,10 +41,12 @@ MemoryUse tour(int screens, const std::function<void(int)>& visit) {
     goRound(warmUpLaps);
     const double resident = statusInMegabytes("VmRSS:");
     const double heap = heapInMegabytes();
+    const double pictures = pictureBytes() / megabyte;
     goRound((screenChanges + screens - 1) / screens);
     return {.peakResident = statusInMegabytes("VmHWM:"),
             .residentGrowth = statusInMegabytes("VmRSS:") - resident,
-            .heapGrowth = heapInMegabytes() - heap};
+            .heapGrowth = heapInMegabytes() - heap,
+            .pictureGrowth = pictureBytes() / megabyte - pictures};
 }
 
 struct AppTour {
@@ -56,21 +58,23 @@ AppTour tourApp(const std::vector<std::string>& screens) {
     AppWindow app;
     app.simulation().start();
     Load heaviest;
-    const MemoryUse memory = tour(std::ssize(screens), [&](int screen) {
+    const auto visit = [&](int screen) {
         app.enter(screens[screen]);
         app.simulation().wait(stay);
         app.draw();
         heaviest = std::ranges::max(heaviest, app.load(), {}, &Load::stagesCovered);
-    });
+    };
+    const MemoryUse memory = tour(std::ssize(screens), visit, [&] { return app.pictureBytes(); });
     return {memory, heaviest};
 }
 
 MemoryUse tourBare(int screens, Load load) {
     BareWindow bare;
-    return tour(screens, [&](int) {
+    const auto visit = [&](int) {
         bare.draw(load);
         bare.draw(load);
-    });
+    };
+    return tour(screens, visit, [] { return 0; });
 }
 
 } // namespace

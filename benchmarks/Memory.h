@@ -11,8 +11,8 @@ inline constexpr int screenChanges = 200;
 struct MemoryUse {
     double peakResident = 0;
     double residentGrowth = 0;
-    double heapGrowth =
-        0; ///< of what is allocated and not freed, which shows a leak long before the resident size does
+    double heapGrowth = 0;    ///< shows a leak long before the resident size does
+    double pictureGrowth = 0; ///< the share of the renderer's cache, which has a budget and so is no leak
 };
 
 struct MemoryComparison {

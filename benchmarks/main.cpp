@@ -74,6 +74,7 @@ void reportMemory(const std::vector<std::string>& screens) {
     addRow("peak resident", &MemoryUse::peakResident);
     addRow("resident" + overTour, &MemoryUse::residentGrowth);
     addRow("heap" + overTour, &MemoryUse::heapGrowth);
+    addRow("of which cached pictures", &MemoryUse::pictureGrowth);
 }
 
 } // namespace
