@@ -8,7 +8,7 @@
 namespace armavox {
 namespace {
 
-constexpr double gap = 84;
+constexpr double gap = 96;
 
 std::vector<const CatalogueRow*> weaponsWithPictures(const ArtLibrary& art) {
     std::vector<const CatalogueRow*> weapons;
