@@ -23,6 +23,7 @@ double BoltGroup::boltXFor(double handleX) const {
 }
 
 Tween& BoltGroup::runTo(double handleX, Duration time) {
+    running(handleX, time);
     gun_.scope.tween(bolt, time, {.x = boltXFor(handleX)});
     return gun_.scope.tween(handle, time, {.x = handleX});
 }
@@ -47,10 +48,15 @@ BoltGroup::RackSound BoltGroup::rackSoundDue() {
 }
 
 BoltGroup::RackSound BoltGroup::rackSoundDue(bool atRear, bool atFront) {
-    if (gun_.triggerTouched)
-        return RackSound::none;
-    const bool wasUnderWay = std::exchange(canPlayBoltSounds_, !atRear && !atFront);
-    if (!wasUnderWay || canPlayBoltSounds_)
+    if (!gun_.triggerTouched)
+        return stroke_.endReached(atRear, atFront);
+    stroke_.forget();
+    return RackSound::none;
+}
+
+BoltGroup::RackSound BoltGroup::Stroke::endReached(bool atRear, bool atFront) {
+    const bool wasUnderWay = std::exchange(isUnderWay_, !atRear && !atFront);
+    if (!wasUnderWay || isUnderWay_)
         return RackSound::none;
     return atRear ? RackSound::back : RackSound::forward;
 }

@@ -32,6 +32,16 @@ class BoltGroup {
 public:
     enum class RackSound { none, back, forward };
 
+    /// Follows a part that a hand moves to and fro, and reports each end once a stroke.
+    class Stroke {
+    public:
+        RackSound endReached(bool atRear, bool atFront);
+        void forget() { isUnderWay_ = false; }
+
+    private:
+        bool isUnderWay_ = false;
+    };
+
     /// `monitor` is the gun's pass over all that depends on the handle's place.
     BoltGroup(StageGun& gun, const BoltSheet& sheet, Action monitor);
 
@@ -53,6 +63,8 @@ public:
     void boltFollowsHandle() { bolt.setX(boltXFor(handle.x())); }
     /// Runs both to this x of the handle. A completion hung on the result finds both there.
     Tween& runTo(double handleX, Duration time);
+    /// Tells of each `runTo`, for what must run alongside.
+    Signal<double, Duration> running;
     void snapToLock();
     /// Sets `boltReleaseEngaged`, and tells whatever shows it.
     void holdOpen(bool held);
@@ -75,7 +87,7 @@ private:
     Timer boltTimer_;
     double rearZone_;
     double frontZone_;
-    bool canPlayBoltSounds_ = false;
+    Stroke stroke_;
 };
 
 } // namespace armavox

@@ -40,7 +40,8 @@ void BoundedHandleDrag::fl_DragChargingHandleEnd() {
 }
 
 Rect BoundedHandleDrag::mcChargingHandleDragBounds() const {
-    return {frontX_, chargingHandleYBound_, bolt_.chargingHandleOpen - frontX_, 0};
+    const Range travel = notch_.value_or(Range{frontX_, bolt_.chargingHandleOpen});
+    return {travel.from, chargingHandleYBound_, travel.to - travel.from, 0};
 }
 
 } // namespace armavox

@@ -14,6 +14,10 @@ public:
     /// The handle comes no further forward than this: the lock point, say, while it is held open.
     void limitTo(double frontX) { frontX_ = frontX; }
     void freeFullTravel() { limitTo(bolt_.chargingHandleClosed); }
+    /// The handle sits in a notch, with only this play.
+    void confineTo(Range notch) { notch_ = notch; }
+    void leaveNotch() { notch_.reset(); }
+    bool isInNotch() const { return notch_.has_value(); }
     /// Takes the handle from the finger, until the finger next moves on it.
     void stopDrag();
 
@@ -38,6 +42,7 @@ private:
     BoltGroup& bolt_;
     HandleGrip grip_;
     double frontX_;
+    std::optional<Range> notch_;
     double chargingHandleYBound_;
 };
 

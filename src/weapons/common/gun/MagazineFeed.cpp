@@ -28,10 +28,13 @@ MagazineFeed::MagazineFeed(StageGun& gun, Chamber& chamber, const MagazineSheet&
 
 void MagazineFeed::fl_ReloadMagazine() {
     magReleaseButtonSound_.play();
-    if (gun_.magazineIsSeated())
+    if (gun_.magazineIsAnimating)
+        return;
+    if (gun_.magazineInGun)
         unloadMagazine();
     else
         reloadMagazine();
+    releaseWorked();
 }
 
 void MagazineFeed::unloadMagOnStart() {
@@ -44,7 +47,12 @@ void MagazineFeed::unloadMagazine(AutoReload autoReload) {
     shake_.watch();
     magEjectSound_.play();
     gun_.magazineIsAnimating = true;
-    gun_.scope.tween(magazine, sheet_.dropTime, droppedPose).then([this, autoReload] { refillMagazine(autoReload); });
+    if (const auto& side = sheet_.sideEntry) {
+        gun_.scope.tween(magazine, side->drawTime, {.scaleX = side->scale, .scaleY = side->scale})
+            .then([this, autoReload] { tweenDownMagazine(autoReload); });
+    } else {
+        tweenDownMagazine(autoReload);
+    }
     if (grip_)
         gun_.scope.tween(*grip_, 150ms, {.alpha = sheet_.seeThrough->alpha});
 
@@ -55,6 +63,11 @@ void MagazineFeed::unloadMagazine(AutoReload autoReload) {
     }
     gun_.bulletCount = gun_.bulletCount > 0 && keepsRound_() ? 1 : 0;
     dropping();
+}
+
+void MagazineFeed::tweenDownMagazine(AutoReload autoReload) {
+    gun_.scope.tween(magazine, sheet_.dropTime, droppedPose).then([this, autoReload] { refillMagazine(autoReload); });
+    falling();
 }
 
 void MagazineFeed::refillMagazine(AutoReload autoReload) {
@@ -73,10 +86,17 @@ void MagazineFeed::reloadMagazine() {
     showSwipeBox(false);
     magInsertSound_.play();
     gun_.magazineIsAnimating = true;
-    gun_.scope.tween(magazine, sheet_.insertTime, seatedPose).then([this] { lockMagazine(); });
+    gun_.scope.tween(magazine, sheet_.insertTime, seatedPose).then([this] { flipMagazineSideways(); });
     if (grip_)
         gun_.scope.tween(*grip_, 400ms, {.alpha = 1}).delay(sheet_.seeThrough->returnDelay);
     inserting();
+}
+
+void MagazineFeed::flipMagazineSideways() {
+    if (const auto& side = sheet_.sideEntry)
+        gun_.scope.tween(magazine, side->pushTime, {.scaleX = 1, .scaleY = 1}).then([this] { lockMagazine(); });
+    else
+        lockMagazine();
 }
 
 void MagazineFeed::lockMagazine() {

@@ -21,6 +21,13 @@ struct MagazineSwipe {
     Down down = Down::doesNothing;
 };
 
+/// A magazine in the gun's side is drawn out away from the eye before it drops, and pushed in after it has risen.
+struct SideEntry {
+    double scale = 1; ///< of its picture, once it is clear
+    Duration drawTime{};
+    Duration pushTime{};
+};
+
 struct MagazineSheet {
     Targets dropped; ///< what is not named stays as seated
     Duration dropTime = 400ms;
@@ -31,6 +38,7 @@ struct MagazineSheet {
     MagazineSwipe swipe;
     std::optional<SeeThrough> seeThrough;
     std::string_view topRound = "mc_MagazineRound"; ///< within the magazine
+    std::optional<SideEntry> sideEntry;
 };
 
 /// A box magazine, `mc_Magazine_All`. A touch on the release drops it; another, a swipe up, a jerk or auto reload puts
@@ -59,14 +67,20 @@ public:
     const Targets seatedPose;
     const Targets droppedPose;
 
+    /// A touch on the release has set the magazine moving, out or in.
+    Signal<> releaseWorked;
     Signal<> dropping;
+    /// It is clear of the gun and begins to fall: at once, unless it enters from the side.
+    Signal<> falling;
     Signal<> landed;
     Signal<> inserting;
     Signal<> seated;
 
 private:
     void fl_ReloadMagazine();
+    void tweenDownMagazine(AutoReload autoReload);
     void refillMagazine(AutoReload autoReload);
+    void flipMagazineSideways();
     void lockMagazine();
     void fl_RegisterInitialMagTouch(const TouchEvent& touch);
     void fl_FingerMovesUpOnMagazine(const TouchEvent& touch);

@@ -1,0 +1,151 @@
+#include "weapons/common/gun/OpenBoltMechanism.h"
+
+namespace armavox {
+namespace {
+
+constexpr double slack = 10; ///< about the sear and the port
+constexpr Duration feedTime = 100ms;
+
+/// Where a stuck case holds the bolt, and how it lies.
+constexpr double jamGap = 75;
+constexpr double jammedBulletDrop = 7;
+constexpr double jammedBulletRotation = 10;
+
+} // namespace
+
+OpenBoltMechanism::OpenBoltMechanism(WeaponHost& host, const OpenBoltSheet& sheet)
+    : Firearm(host, sheet.firearm), handle(*this, action, sheet.grip), cycle(sheet.cycle),
+      lockout_(*this, handle.hitBox(), trigger.hitBox, sheet.lockout), jamRoll_(*this, cycle.jamsOneIn),
+      emptyStrokeSound_(sound(cycle.emptyStrokeSound)) {
+    firingMode = sheet.startsOn;
+    chamber.empty();
+    handle.released.listen(scope, [this] { handleLetGo(); });
+}
+
+bool OpenBoltMechanism::boltIsAtSear() const {
+    return action.bolt.x() <= action.boltLockX + slack;
+}
+
+bool OpenBoltMechanism::roundIsBehindPort() const {
+    return chamber.lead() <= -slack;
+}
+
+bool OpenBoltMechanism::holdsRoundInChamber() const {
+    return chamber.isSeated() && chamber.isLive() && action.bolt.x() == action.boltClosedX;
+}
+
+void OpenBoltMechanism::roundFollowsBolt() {
+    chamber.follow(action.bolt);
+    if (chamber.lead() > slack) {
+        chamber.feed(feedTime);
+    } else if (roundIsBehindPort()) {
+        chamber.extract();
+        rifleIsJammed = false; // also a jam on an empty stroke, which has nothing to throw out
+    }
+}
+
+void OpenBoltMechanism::easeHome() {
+    action.runTo(action.chargingHandleClosed, springTime).then([this] { action.shutOffTimer(); });
+}
+
+void OpenBoltMechanism::fl_FireTheGun() {
+    parityIsOdd_ = true;
+    chooseRecoil();
+    triggerTouched = repeatCycle = true;
+    manualEject = false;
+    action.holdOpen(false);
+
+    if (triggerTripsSear())
+        cycleTheBolt();
+    if (triggerTurns())
+        trigger.pull();
+    if (triggerClicks())
+        trigger.click();
+}
+
+void OpenBoltMechanism::fl_StopFire() {
+    repeatCycle = false;
+    trigger.letForward();
+}
+
+void OpenBoltMechanism::cycleTheBolt() {
+    action.shutOffTimer();
+    if (boltIsBack())
+        forwardStroke();
+}
+
+void OpenBoltMechanism::forwardStroke() {
+    action.holdOpen(false);
+    action.runTo(action.chargingHandleClosed, cycle.closes).then([this] { openBolt(); });
+}
+
+void OpenBoltMechanism::openBolt() {
+    action.shutOffTimer(); // feeds a round
+    if (bulletCount == 0)
+        closeOnEmptyChamber();
+    else if (chamber.isLive() && chamber.isShown())
+        discharge();
+
+    if (strokeJams()) {
+        jamTheRifle();
+    } else if (bulletCount > 0) {
+        chamber.stage();
+        throwBolt(action.chargingHandleOpen, returnStrokeTime()).then([this] { endOfCycle(); });
+    }
+}
+
+void OpenBoltMechanism::closeOnEmptyChamber() {
+    emptyStrokeSound_.play();
+    lockout_.boltRests();
+    shot.torch.turnOffFlashWithDelay();
+}
+
+void OpenBoltMechanism::discharge() {
+    const bool puffs = parityIsOdd_ || cycle.puffs == OpenBoltCycle::Puffs::everyShot;
+    parityIsOdd_ = bulletCount % 2 == 1;
+    chamber.showSpent();
+    shot.fire(puffs ? ShotEffects::WithPuff::yes : ShotEffects::WithPuff::no);
+}
+
+bool OpenBoltMechanism::strokeJams() {
+    return jamRoll_.comesUp() && (chamber.isShown() || cycle.jams == OpenBoltCycle::Jams::onAnyStroke);
+}
+
+void OpenBoltMechanism::jamTheRifle() {
+    jamRoll_.jamTheRifle();
+    lockout_.makeCHHitboxVisible();
+    throwBolt(action.chargingHandleClosed - jamGap, cycle.jamTime);
+    scope.tween(chamber.round, cycle.jamTime,
+                {.x = chamber.round.x() - jamGap,
+                 .y = chamber.chamberBulletY + jammedBulletDrop,
+                 .rotation = jammedBulletRotation});
+}
+
+void OpenBoltMechanism::endOfCycle() {
+    action.holdOpen(true);
+    monitorBoltActivity(); // throws the case out
+
+    const bool caught = bulletCount == 0 && cycle.lastRound == OpenBoltCycle::LastRound::staysOnSear;
+    if (onAutomatic() && repeatCycle && !caught)
+        return cycleTheBolt();
+    endBurst();
+    if (bulletCount == 0)
+        afterLastRound();
+}
+
+void OpenBoltMechanism::endBurst() {
+    repeatCycle = false;
+    if (cycle.settles)
+        throwBolt(action.chargingHandleLock, *cycle.settles).then([this] { monitorBoltActivity(); });
+    shot.torch.burstEnded();
+}
+
+void OpenBoltMechanism::afterLastRound() {
+    switch (cycle.lastRound) {
+    case OpenBoltCycle::LastRound::closesIfTriggerHeld: return action.holdOpen(false);
+    case OpenBoltCycle::LastRound::closes: return cycleTheBolt();
+    case OpenBoltCycle::LastRound::staysOnSear: action.boltRackBackSound.play();
+    }
+}
+
+} // namespace armavox

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "weapons/common/gun/BoundedHandleDrag.h"
+#include "weapons/common/gun/ControlLockout.h"
+#include "weapons/common/gun/Firearm.h"
+#include "weapons/common/gun/JamRoll.h"
+
+namespace armavox {
+
+struct OpenBoltCycle {
+    /// What the bolt does once the last case is out.
+    enum class LastRound { closesIfTriggerHeld, closes, staysOnSear };
+    enum class Jams { onlyOnARound, onAnyStroke };
+    /// The first shot of a press always puffs.
+    enum class Puffs { everyShot, everyOtherShot };
+
+    Duration closes{}; ///< the forward stroke
+    Duration opens{};  ///< the return stroke; the two together are one round's time
+    /// After a burst the bolt rides onto the sear in this time. Without one it stays at the very rear.
+    std::optional<Duration> settles;
+    LastRound lastRound = LastRound::closesIfTriggerHeld;
+    std::string_view emptyStrokeSound;
+    int jamsOneIn = 0;
+    Jams jams = Jams::onAnyStroke;
+    Duration jamTime = 30ms;
+    Puffs puffs = Puffs::everyOtherShot;
+};
+
+struct OpenBoltSheet {
+    /// Its `boltLockForwardSound` is that of a bolt eased home by hand, if there is one.
+    FirearmSheet firearm;
+    OpenBoltCycle cycle;
+    GripSheet grip;
+    LockoutSheet lockout;
+    FiringMode startsOn = FiringMode::safe;
+};
+
+/// A gun whose bolt waits at the rear. The trigger lets it run forward, strip a round and fire it as it closes; the
+/// shot throws it back, and in automatic it runs forward again while the trigger is held.
+///
+///     cycleTheBolt -> forwardStroke -> openBolt -> (return stroke) -> endOfCycle
+///                                               -> jamTheRifle
+///                                               -> (home on an empty chamber)
+///
+/// How the handle moves the bolt is left to a subclass: the two are one piece, or the handle only draws it back.
+class OpenBoltMechanism : public Firearm {
+public:
+    BoundedHandleDrag handle;
+
+    /// Cocked, with or without ammunition.
+    bool isReady() const override { return boltIsAtSear(); }
+    /// A live round lies under a closed bolt, and stays when the magazine goes.
+    bool holdsRoundInChamber() const;
+
+protected:
+    OpenBoltMechanism(WeaponHost& host, const OpenBoltSheet& sheet);
+
+    /// The finger has left the handle.
+    virtual void handleLetGo() = 0;
+    /// Runs the bolt, and whatever flies with it, to where a handle at this x would hold it.
+    virtual Tween& throwBolt(double handleX, Duration time) = 0;
+
+    void fl_FireTheGun() override;
+    void fl_StopFire() override;
+    /// A stock or a mount sets `shot.recoil.sheet` here, for the whole of the coming burst.
+    virtual void chooseRecoil() {}
+    /// Whether a press lets the bolt go, whether it turns the blade, and whether it clicks.
+    virtual bool triggerTripsSear() const { return !onSafe(); }
+    virtual bool triggerTurns() const { return !onSafe(); }
+    virtual bool triggerClicks() const { return true; }
+
+    /// Far enough back for a stroke.
+    virtual bool boltIsBack() const { return boltIsAtSear(); }
+    virtual void forwardStroke();
+    /// Sets off the round.
+    virtual void discharge();
+    /// Asked at the end of every forward stroke.
+    virtual bool strokeJams();
+    virtual Duration returnStrokeTime() const { return cycle.opens; }
+
+    /// For the monitor: the round rides on the bolt, and is fed or thrown out as it passes the port.
+    void roundFollowsBolt();
+    bool roundIsBehindPort() const;
+    /// Runs the bolt home from wherever the hand left it, without firing.
+    void easeHome();
+
+    /// How long the spring takes over what the hand lets go.
+    static constexpr Duration springTime = 100ms;
+
+    const OpenBoltCycle cycle;
+
+private:
+    bool boltIsAtSear() const;
+    void cycleTheBolt();
+    /// The bolt is home.
+    void openBolt();
+    void closeOnEmptyChamber();
+    void jamTheRifle();
+    /// The bolt is at the rear.
+    void endOfCycle();
+    void endBurst();
+    void afterLastRound();
+
+    ControlLockout lockout_;
+    JamRoll jamRoll_;
+    Sound emptyStrokeSound_;
+    bool parityIsOdd_ = true;
+};
+
+} // namespace armavox
