@@ -1,6 +1,7 @@
 #include "shell/AppRoot.h"
 
 #include "shell/LoadingScreen.h"
+#include "shell/StageScreen.h"
 #include "shell/home/HomeScreen.h"
 
 #include <stdexcept>
@@ -36,6 +37,8 @@ void AppRoot::show(std::string_view label) {
 AppRoot::ScreenMaker AppRoot::makerOf(std::string_view label) {
     if (label == "home")
         return [this] { return std::make_unique<HomeScreen>(*this); };
+    if (const CatalogueRow* weapon = WeaponCatalogue::find(label); weapon && weapon->builder)
+        return [this, weapon] { return std::make_unique<StageScreen>(*this, *weapon); };
     throw std::invalid_argument("there is no screen " + std::string(label));
 }
 

@@ -9,7 +9,7 @@ namespace armavox {
 class Screen : public Clip {
 public:
     /// Ends all that the screen started, and takes it off the display. Its own handlers may call this.
-    void close() {
+    virtual void close() {
         scope.clear();
         remove();
     }

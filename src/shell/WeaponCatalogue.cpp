@@ -1,5 +1,9 @@
 #include "shell/WeaponCatalogue.h"
 
+#include "weapons/pistols/luger/LugerMenuBuild.h"
+#include "weapons/pistols/p38/P38MenuBuild.h"
+#include "weapons/pistols/ppk/PPKMenuBuild.h"
+
 #include <algorithm>
 
 namespace armavox {
@@ -17,12 +21,14 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "LUGER P08",
         .gunSymbol = "Luger_All",
         .keys = {"Luger", selfLoader},
+        .builder = LugerMenuBuild,
     },
     {
         .number = 16,
         .defaultName = "WALTHER P38",
         .gunSymbol = "P38_All",
         .keys = {"P38", selfLoader},
+        .builder = P38MenuBuild,
     },
     {
         .number = 17,
@@ -35,6 +41,7 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "WALTHER PPK",
         .gunSymbol = "PPK_All",
         .keys = {"PPK", selfLoader},
+        .builder = PPKMenuBuild,
     },
     {
         .number = 12,

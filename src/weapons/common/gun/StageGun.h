@@ -46,6 +46,7 @@ public:
     Scope scope;
 
     GunOptions options;
+    int magazineSize = 0; ///< what the fitted magazine, clip or belt holds when ammunition is not unlimited
 
     int bulletCount = 0; ///< in magazine and chamber together; a fired case counts until it is thrown
     FiringMode firingMode = FiringMode::safe;
@@ -111,6 +112,15 @@ using GunMaker = std::unique_ptr<StageGun> (*)(WeaponHost&);
 template <std::derived_from<StageGun> Gun>
 std::unique_ptr<StageGun> makeGun(WeaponHost& host) {
     return std::make_unique<Gun>(host);
+}
+
+/// Lets a weapon's own rule, written for its own gun class, stand where one for any gun is wanted.
+template <std::derived_from<StageGun> Gun, class Rule>
+auto forGun(Rule rule) {
+    return [rule](auto& gun, auto&... more) {
+        using Typed = std::conditional_t<std::is_const_v<std::remove_reference_t<decltype(gun)>>, const Gun, Gun>;
+        return std::invoke(rule, dynamic_cast<Typed&>(gun), more...);
+    };
 }
 
 } // namespace armavox

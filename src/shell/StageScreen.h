@@ -1,0 +1,28 @@
+#pragma once
+
+#include "shell/AppRoot.h"
+#include "shell/WeaponCatalogue.h"
+#include "weapons/common/stage/StageBuilder.h"
+
+namespace armavox {
+
+/// "weapon01" to "weapon20".
+class StageScreen final : public Screen {
+public:
+    StageScreen(AppRoot& app, const CatalogueRow& weapon)
+        : Screen(app.runtime(), "stageControls"), builder_(app, *this, scope, weapon.keys, weapon.builder()) {
+        if (app.settings().adVersion)
+            app.bannerVisibilityOn();
+        app.music().stopMusic();
+    }
+
+    void close() override {
+        builder_.end();
+        Screen::close();
+    }
+
+private:
+    StageBuilder builder_;
+};
+
+} // namespace armavox

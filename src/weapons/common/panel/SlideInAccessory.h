@@ -1,0 +1,56 @@
+#pragma once
+
+#include "weapons/common/panel/Accessory.h"
+
+namespace armavox {
+
+struct SlideIn {
+    enum class Fixing { slides, screws };
+
+    std::vector<std::string_view> parts; ///< of the gun, placed where they are when fitted
+    Point waitsAt = {600, 0};            ///< from there, while it is off
+    Fixing fixing = Fixing::slides;
+};
+
+/// Slides onto the gun out of thin air, and off into it again.
+class SlideInAccessory final : public Accessory {
+public:
+    SlideInAccessory(AccessoryPanel& panel, const AccessoryNames& names, const SlideIn& slideIn);
+
+    bool animating() const override { return animating_; }
+    void setUp() override;
+    /// Moves its place on the gun, as a shorter barrel does a bipod's. A slide under way ends at the new place.
+    void shiftSeat(Point offset);
+
+private:
+    struct Part {
+        Clip* clip;
+        Point seat;
+    };
+
+    /// How far it has come, as an alpha: 0 is off, 1 on. The parts are placed from that.
+    class Progress final : public Tweenable {
+    public:
+        explicit Progress(SlideInAccessory& owner) : owner_(owner) {}
+        double get(Property) const override { return owner_.progress_; }
+        void set(Property, double progress) override { owner_.place(progress); }
+
+    private:
+        SlideInAccessory& owner_;
+    };
+
+    void toggle() override;
+    void stopActivity();
+    void place(double progress);
+
+    std::vector<Part> parts_;
+    Point waitsAt_;
+    Point seatOffset_;
+    Sound onSound_;
+    Sound offSound_;
+    Progress slide_{*this};
+    double progress_ = 0;
+    bool animating_ = false;
+};
+
+} // namespace armavox

@@ -1,0 +1,213 @@
+#include "weapons/common/stage/StageBuilder.h"
+
+#include <algorithm>
+
+namespace armavox {
+namespace {
+
+constexpr Duration placementTime = 200ms;
+constexpr int unlimitedRounds = 100000;
+
+// The stage's children, from the bottom; its controls lie above them.
+enum Layer : std::size_t { backgroundLayer, gunLayer, panelLayer };
+
+} // namespace
+
+StageBuilder::StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const StageKeys& keys,
+                           StageDescription description)
+    : host_(host), runtime_(host.runtime()), stage_(stage), keys_(keys), description_(std::move(description)),
+      scope_(owner.inner()), placing_(owner.inner()), zoom_(description_.opens), gun_(addGun()),
+      warningSymbols_(stage["warningSymbols"]), lockOutOverlay_(stage["lockOutOverlay"]),
+      lights_(warningSymbols_, runtime_.art, description_.lights), controls_(stage, addPanel(), host, keys, scope_),
+      menu_(stage["settings_Menu_All"], scope_, settings_,
+            {keys.offered, description_.labels, description_.performanceNote, host.torch().cameraFlashIsSupported()}),
+      editor_(gun_, warningSymbols_, menu_.clip, scope_) {
+    loadSharedObjects();
+    UpdateSizeAndLocation();
+    UpdateCheckboxes();
+    wireButtons();
+    wireKeys();
+    scope_.after(placementTime, [this] { unloadMagOnStart(); });
+    runtime_.everyFrame.listen(scope_, [this] { lights_.fl_warningSymbols(gun_); });
+}
+
+void StageBuilder::end() {
+    gun_.killAllEventMonitors();
+    if (host_.torch().cameraAccessNeeded())
+        host_.torch().fl_killFlashCall();
+}
+
+StageGun& StageBuilder::addGun() {
+    Clip& background = stage_.add(runtime_.art.symbol("stageBackground"));
+    background.setIndex(backgroundLayer);
+    background.setInput(false);
+
+    StageGun& gun = stage_.add(description_.makeGun(host_));
+    gun.setName(std::string(description_.gunName));
+    gun.setIndex(gunLayer);
+    gun.magazineSize = description_.capacity;
+    return gun;
+}
+
+Clip* StageBuilder::addPanel() {
+    if (!description_.panel)
+        return nullptr;
+    Clip& panel = stage_.add(std::make_unique<AccessoryPanel>(gun_, *description_.panel));
+    panel.setIndex(panelLayer);
+    return &panel;
+}
+
+void StageBuilder::wireButtons() {
+    controls_.gear.on(Touch::tap, scope_, [this] { menu_.clip.alpha() == 1 ? cancelOptions() : activateMenu(); });
+    controls_.zoomIn.on(Touch::begin, scope_, [this] { zoomTo(Zoom::in); });
+    controls_.zoomOut.on(Touch::begin, scope_, [this] { zoomTo(Zoom::out); });
+
+    menu_.switched.listen(scope_, [this] { UpdateCheckboxes(); });
+    menu_.clip["settings_btn_Save"].on(Touch::tap, scope_, [this] { saveOptions(); });
+    menu_.clip["settings_btn_Cancel"].on(Touch::tap, scope_, [this] { cancelOptions(); });
+    menu_.clip["settings_btn_Back"].on(Touch::tap, scope_, [this] { host_.leaveStage(); });
+}
+
+void StageBuilder::wireKeys() {
+    runtime_.input.keyDown.listen(scope_, [this](KeyEvent& event) {
+        event.consumed = true;
+        if (!menuIsActive_)
+            onKeyDown(event.key);
+    });
+    runtime_.input.keyUp.listen(scope_, [this](const KeyEvent& event) {
+        if (event.key != Key::back)
+            menuIsActive_ = false;
+    });
+    runtime_.deactivated.listen(scope_, [this] { menuIsActive_ = false; }); // its release will never come
+}
+
+void StageBuilder::onKeyDown(Key key) {
+    const bool menuShows = menu_.clip.visible();
+    if (key == Key::back && menuShows) {
+        host_.leaveStage();
+    } else if (key == Key::menu) {
+        runtime_.device.debug("menu is hit");
+        menuIsActive_ = true;
+        menuShows ? cancelOptions() : activateMenu();
+    } else if (key == Key::search && !menuShows) {
+        runtime_.device.debug("search is hit");
+        menuIsActive_ = true;
+        zoomTo(zoom_ == Zoom::in ? Zoom::out : Zoom::in);
+    }
+}
+
+void StageBuilder::unloadMagOnStart() {
+    gun_.unloadMagOnStart();
+    if (gun_.magazineIsAnimating) {
+        gun_.options.autoReload = false;
+        scope_.after(1s, [this] { UpdateCheckboxes(); });
+    }
+}
+
+void StageBuilder::loadSharedObjects() {
+    settings_ = StageSettings::read(host_.store(), keys_);
+    placement_ = StagePlacement::read(host_, keys_, description_);
+    controls_.loadPanelChoice();
+}
+
+void StageBuilder::saveOptions() {
+    StagePlacement::Level& level = placement_.at(zoom_);
+    level.xFor(settings_.leftyFlip) = gun_.stageGunX();
+    level.y = gun_.y();
+    level.width = gun_.width();
+    level.height = gun_.height();
+    placement_.warningSymbol = warningSymbols_.position();
+
+    SettingsStore& store = host_.store();
+    settings_.write(store, keys_);
+    placement_.write(store, keys_, zoom_);
+    store.flush();
+    deactivateMenu();
+}
+
+void StageBuilder::cancelOptions() {
+    loadSharedObjects();
+    UpdateCheckboxes();
+    deactivateMenu();
+    UpdateSizeAndLocation();
+}
+
+void StageBuilder::activateMenu() {
+    runtime_.device.debug("should activate menu");
+    menu_.open();
+    host_.bannerVisibilityOff();
+    controls_.slideAway();
+    editor_.begin();
+}
+
+void StageBuilder::deactivateMenu() {
+    runtime_.device.debug("should deactivate menu");
+    menu_.close();
+    host_.bannerVisibilityOn();
+    controls_.slideBack();
+    editor_.end();
+}
+
+void StageBuilder::UpdateCheckboxes() {
+    menu_.update();
+    warningSymbols_.setVisible(settings_.showHints);
+    controls_.layOut(settings_.leftyFlip, settings_.dimGear);
+    applyHandedness();
+    runtime_.device.setOrientation(settings_.rotate180);
+
+    settings_.applyTo(gun_.options, keys_);
+    applyCapacity();
+    applyTorch();
+    gun_.optionsApplied();
+}
+
+void StageBuilder::applyHandedness() {
+    gun_.setMirrored(settings_.leftyFlip);
+    gun_.set(Property::x, placement_.at(zoom_).xFor(settings_.leftyFlip));
+    for (const std::string_view part : description_.mirroredBack)
+        gun_[part].setMirrored(settings_.leftyFlip);
+}
+
+void StageBuilder::applyCapacity() {
+    if (gun_.magazineSize == 0)
+        return;
+    const bool unlimited = gun_.options.unlimitedAmmo;
+    gun_.options.magazineCapacity = unlimited ? unlimitedRounds : gun_.magazineSize;
+    const bool overfull = gun_.bulletCount > std::max(description_.capacity, description_.largestCapacity);
+    if (gun_.magazineIsSeated() && (unlimited || overfull))
+        gun_.bulletCount = gun_.options.magazineCapacity;
+}
+
+void StageBuilder::applyTorch() {
+    WeaponTorch& torch = host_.torch();
+    if (!torch.cameraFlashIsSupported())
+        return;
+    if (gun_.options.enableCameraFlash)
+        torch.fl_makeFlashCall();
+    else
+        torch.fl_killFlashCall();
+}
+
+void StageBuilder::zoomTo(Zoom zoom) {
+    zoom_ = zoom;
+    UpdateSizeAndLocation();
+    controls_.slideInZoom(zoom);
+}
+
+void StageBuilder::UpdateSizeAndLocation() {
+    StagePlacement::Level& level = placement_.at(zoom_);
+    const Point lightsAt = placement_.warningSymbol;
+    controls_.showZoom(zoom_);
+    lockOutOverlay_.show();
+
+    placing_.clear();
+    placing_.tween(gun_, placementTime,
+                   {.x = level.xFor(settings_.leftyFlip), .y = level.y, .width = level.width, .height = level.height});
+    placing_.tween(warningSymbols_, placementTime, {.x = lightsAt.x, .y = lightsAt.y});
+    placing_.after(placementTime, [this] {
+        lockOutOverlay_.hide();
+        UpdateCheckboxes();
+    });
+}
+
+} // namespace armavox

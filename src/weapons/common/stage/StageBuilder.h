@@ -1,0 +1,65 @@
+#pragma once
+
+#include "weapons/common/stage/EdgeControls.h"
+#include "weapons/common/stage/PlacementEditor.h"
+#include "weapons/common/stage/SettingsMenu.h"
+#include "weapons/common/stage/StagePlacement.h"
+
+namespace armavox {
+
+/// Builds a weapon's stage from its description, and runs it for as long as `owner` lasts.
+class StageBuilder {
+public:
+    /// `stage` is a clip of the symbol "stageControls".
+    StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const StageKeys& keys, StageDescription description);
+
+    /// Silences the gun and gives the camera up. For the moment the stage is left.
+    void end();
+
+private:
+    StageGun& addGun();
+    Clip* addPanel();
+    void wireButtons();
+    void wireKeys();
+    void unloadMagOnStart();
+
+    void loadSharedObjects();
+    void saveOptions();
+    void cancelOptions();
+    void activateMenu();
+    void deactivateMenu();
+
+    /// Applies every setting to the screen and the gun.
+    void UpdateCheckboxes();
+    void applyHandedness();
+    void applyCapacity();
+    void applyTorch();
+
+    void zoomTo(Zoom zoom);
+    void UpdateSizeAndLocation();
+
+    void onKeyDown(Key key);
+
+    WeaponHost& host_;
+    Runtime& runtime_;
+    Clip& stage_;
+    StageKeys keys_;
+    StageDescription description_;
+    Scope scope_;
+    Scope placing_;
+
+    StageSettings settings_;
+    StagePlacement placement_;
+    Zoom zoom_;
+    bool menuIsActive_ = false; ///< a key has acted and is still down
+
+    StageGun& gun_;
+    Clip& warningSymbols_;
+    Clip& lockOutOverlay_;
+    StatusLights lights_;
+    EdgeControls controls_;
+    SettingsMenu menu_;
+    PlacementEditor editor_;
+};
+
+} // namespace armavox

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "weapons/common/stage/StageDescription.h"
+
+namespace armavox {
+
+/// Where a weapon stands at each zoom level and in each hand, and where its lights stand.
+struct StagePlacement {
+    struct Level {
+        double x = 0;
+        double flippedX = 0;
+        double y = 0;
+        double width = 0;
+        double height = 0;
+
+        double& xFor(bool leftHanded) { return leftHanded ? flippedX : x; }
+    };
+
+    Level tight;
+    Level wide;
+    Point warningSymbol;
+
+    Level& at(Zoom zoom) { return zoom == Zoom::in ? tight : wide; }
+
+    /// Each of the three groups is read as a whole: without its x, all of it is the default.
+    static StagePlacement read(WeaponHost& host, const StageKeys& keys, const StageDescription& stage);
+    /// Writes one level and the lights.
+    void write(SettingsStore& store, const StageKeys& keys, Zoom zoom) const;
+};
+
+} // namespace armavox

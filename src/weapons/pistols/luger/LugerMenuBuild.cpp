@@ -1,0 +1,19 @@
+#include "weapons/pistols/luger/LugerMenuBuild.h"
+
+#include "weapons/pistols/luger/Luger_All.h"
+
+namespace armavox {
+
+StageDescription LugerMenuBuild() {
+    return {
+        .makeGun = makeGun<Luger_All>,
+        .gunName = "stage_Luger",
+        .capacity = 8,
+        .opens = Zoom::in,
+        .zoomedIn = {273, 243, 2494.95, 1785.65},
+        .zoomedOut = {274, 244, 1757.95, 1258.15},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
+    };
+}
+
+} // namespace armavox

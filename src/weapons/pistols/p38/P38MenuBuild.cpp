@@ -1,0 +1,21 @@
+#include "weapons/pistols/p38/P38MenuBuild.h"
+
+#include "weapons/pistols/p38/P38_All.h"
+
+namespace armavox {
+
+StageDescription P38MenuBuild() {
+    return {
+        .makeGun = makeGun<P38_All>,
+        .gunName = "stage_P38",
+        .capacity = 8,
+        .opens = Zoom::in,
+        .zoomedIn = {156, 289, 1904.05, 2392.85},
+        .zoomedOut = {187, 267, 1474.8, 1853.4},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::hammer(), Light::jam()},
+        .lightsX = 512,
+        .mirroredBack = {"mc_ChargingHandle.mc_S", "mc_ChargingHandle.mc_F"},
+    };
+}
+
+} // namespace armavox

@@ -1,0 +1,48 @@
+#include "weapons/pistols/ppk/PPKMenuBuild.h"
+
+#include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/pistols/ppk/PPK_All.h"
+
+namespace armavox {
+namespace {
+
+constexpr double suppressorLength = 850;
+
+void equip(PPK_All& gun, AccessoryPanel& panel) {
+    auto& suppressor = panel.offer<SlideInAccessory>(
+        {"suppressor", "acc_Btn_Suppressor"}, SlideIn{.parts = {"acc_Suppressor"}, .fixing = SlideIn::Fixing::screws});
+
+    // The muzzle is at its end for as long as any of it is on, but it only quietens a shot once it is screwed home.
+    ShotEffects& shot = gun.shot;
+    suppressor.changing.listen(panel.scope, [&shot](bool on) {
+        shot.barrelSmoke.stopBarrelSmokeAnimation();
+        if (on)
+            shot.moveMuzzle(suppressorLength);
+    });
+    suppressor.changed.listen(panel.scope, [&shot](bool on) {
+        shot.muzzle = on ? Muzzle::silencer : Muzzle::bare;
+        if (!on)
+            shot.moveMuzzle(0);
+    });
+}
+
+} // namespace
+
+StageDescription PPKMenuBuild() {
+    return {
+        .makeGun = makeGun<PPK_All>,
+        .gunName = "stage_PPK",
+        .capacity = 7,
+        .opens = Zoom::in,
+        .zoomedIn = {138, 265, 2262.3, 2451.7},
+        .zoomedOut = {110, 269, 1547.75, 1677.35},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::hammer(), Light::jam()},
+        .lightsX = 512,
+        .panel = PanelDescription{.symbol = "acc_PPK_Bkgd",
+                                  .name = "acc_PPK_Menu_All",
+                                  .keySuffix = "PPK",
+                                  .equip = forGun<PPK_All>(equip)},
+    };
+}
+
+} // namespace armavox
