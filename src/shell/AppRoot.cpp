@@ -3,6 +3,7 @@
 #include "shell/LoadingScreen.h"
 #include "shell/StageScreen.h"
 #include "shell/home/HomeScreen.h"
+#include "shell/selection/SelectionScreen.h"
 
 #include <stdexcept>
 
@@ -39,6 +40,8 @@ AppRoot::ScreenMaker AppRoot::makerOf(std::string_view label) {
         return [this] { return std::make_unique<HomeScreen>(*this); };
     if (const CatalogueRow* weapon = WeaponCatalogue::find(label); weapon && weapon->builder)
         return [this, weapon] { return std::make_unique<StageScreen>(*this, *weapon); };
+    if (label == "weaponSelect")
+        return [this] { return std::make_unique<SelectionScreen>(*this); };
     throw std::invalid_argument("there is no screen " + std::string(label));
 }
 

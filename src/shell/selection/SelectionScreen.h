@@ -1,0 +1,36 @@
+#pragma once
+
+#include "shell/FrontScreen.h"
+#include "shell/Pager.h"
+#include "shell/SoundTab.h"
+#include "shell/hints/HintOverlay.h"
+#include "shell/selection/WeaponNaming.h"
+
+namespace armavox {
+
+/// Where a weapon is picked: the carousel under its title, and the ways to the weapon, to its lesson and back home.
+class SelectionScreen final : public FrontScreen {
+public:
+    explicit SelectionScreen(AppRoot& app);
+
+private:
+    void layOutForAds();
+    void tweenInSelectionControls();
+    void swingGrid(double to, double thenTo);
+    void turnPage(int step);
+
+    void chooseWeapon();
+    void viewTutorial();
+    void onBackKeyDown() override { leaveForFrontScreen("home"); }
+    void leaveForFrontScreen(std::string label);
+    void storeAndTweenOut();
+    void reverseSelectionTweens();
+
+    WeaponCarousel carousel_;
+    WeaponNaming naming_;
+    Pager pager_;
+    SoundTab soundTab_;
+    HintOverlay hints_;
+};
+
+} // namespace armavox
