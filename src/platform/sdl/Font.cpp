@@ -34,6 +34,12 @@ void Font::setSize(double size) {
     size_ = size;
 }
 
+void Font::setScript(Script script) {
+    constexpr const char* tags[]{"Zzzz", "Hebr", "Arab"};
+    TTF_SetFontDirection(font_.get(), script == Script::leftToRight ? TTF_DIRECTION_LTR : TTF_DIRECTION_RTL);
+    TTF_SetFontScriptName(font_.get(), tags[static_cast<int>(script)]);
+}
+
 bool Font::has(char32_t character) const {
     return TTF_GlyphIsProvided32(font_.get(), character) != 0;
 }

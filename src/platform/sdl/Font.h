@@ -7,12 +7,17 @@
 
 namespace armavox {
 
+/// Hebrew and Arabic run from right to left, and Arabic joins its letters.
+enum class Script { leftToRight, hebrew, arabic };
+
 /// One font file. Sizes and measures are in pixels, texts in UTF-8.
 class Font {
 public:
     explicit Font(const std::filesystem::path& file);
 
     void setSize(double size);
+    /// How the texts that follow are shaped.
+    void setScript(Script script);
     bool has(char32_t character) const;
     int ascent() const;
     /// How far the character reaches above the baseline.

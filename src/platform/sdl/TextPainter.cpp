@@ -29,7 +29,8 @@ Transform snapped(const Transform& toWindow, Point anchor) {
 
 TextPainter::TextPainter(Canvas& canvas, const std::filesystem::path& fontFolder)
     : canvas_(canvas), title_(fontFile(fontFolder, "title")), body_(fontFile(fontFolder, "body")),
-      bodyBold_(fontFile(fontFolder, "bodyBold")), layouts_(mostLayouts), strips_(mostStripBytes) {}
+      bodyBold_(fontFile(fontFolder, "bodyBold")), eastAsian_(fontFile(fontFolder, "eastAsian")),
+      otherScripts_(fontFile(fontFolder, "otherScripts")), layouts_(mostLayouts), strips_(mostStripBytes) {}
 
 void TextPainter::paint(const DrawItem& item, const Transform& toWindow) {
     const TextField& field = *item.textField;
@@ -85,9 +86,9 @@ const TextPainter::Strip& TextPainter::stripOf(std::string_view line, Face face,
 
 Typeface TextPainter::typeface(Face face) {
     switch (face) {
-    case Face::title: return {title_, body_};
-    case Face::bodyBold: return {bodyBold_, body_};
-    default: return {body_, body_};
+    case Face::title: return {title_, {&bodyBold_, &eastAsian_, &otherScripts_}};
+    case Face::bodyBold: return {bodyBold_, {&eastAsian_, &otherScripts_}};
+    default: return {body_, {&eastAsian_, &otherScripts_}};
     }
 }
 

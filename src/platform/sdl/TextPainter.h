@@ -35,6 +35,8 @@ private:
     Font title_;
     Font body_;
     Font bodyBold_;
+    Font eastAsian_;
+    Font otherScripts_;
     FrameCache<LayoutKey, TextLayout> layouts_;
     FrameCache<StripKey, Strip> strips_;
 };

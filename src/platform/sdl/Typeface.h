@@ -6,7 +6,7 @@
 
 namespace armavox {
 
-/// A font, and a second one for the characters that the first lacks: users name their weapons in any script.
+/// A font, and others for the characters that the first lacks: users name their weapons in any script.
 class Typeface {
 public:
     struct Lettering {
@@ -14,7 +14,8 @@ public:
         Point origin; ///< the left end of the baseline, in the image
     };
 
-    Typeface(Font& font, Font& fallback) : font_(font), fallback_(fallback) {}
+    /// The fallbacks are tried in order. What none of them has is shown as the last one's empty box.
+    Typeface(Font& font, std::vector<Font*> fallbacks) : font_(font), fallbacks_(std::move(fallbacks)) {}
 
     TextMetrics metrics() const;
     Lettering render(std::string_view line, double sizeInPixels) const;
@@ -22,15 +23,20 @@ public:
 private:
     struct Run {
         Font* font;
+        Script script;
         std::string text;
         int ascent; ///< accented capitals may stand taller than their font
+
+        int width() const;
+        Surface render() const;
     };
 
-    /// Leaves the fonts at this size.
+    /// Leaves their fonts at this size.
     std::vector<Run> runsOf(std::string_view text, double size) const;
+    Font& fontFor(char32_t character) const;
 
     Font& font_;
-    Font& fallback_;
+    std::vector<Font*> fallbacks_;
 };
 
 } // namespace armavox

@@ -128,10 +128,25 @@ TEST_P(RendererTest, AnAccentDoesNotPushItsLineDown) {
 
 TEST_P(RendererTest, LettersThatTheTitleFaceLacksComeFromTheBodyFace) {
     const Rect inTitle = inkOf(lettered("ệở"));
-    field.face = TextField::Face::body;
+    field.face = TextField::Face::bodyBold;
     const Rect inBody = inkOf(lettered("ệở"));
     EXPECT_EQ(inTitle.width, inBody.width);
     EXPECT_EQ(inTitle.height, inBody.height);
+}
+
+TEST_P(RendererTest, DistantScriptsHaveTheirOwnLettersAndHebrewRunsFromTheRight) {
+    // Two empty boxes would be alike.
+    for (const auto& [tall, flat] : {std::pair{"国", "一"}, {"한", "ㅡ"}, {"\u0644", "\u0640"}})
+        EXPECT_GT(inkOf(lettered(tall)).height, 2 * inkOf(lettered(flat)).height) << tall;
+    // The letter comes first, and has far more ink than the hyphen.
+    const Image image = lettered("\u05DD    \u05BE");
+    const double middle = inkOf(image).centre().x;
+    int inkToTheRight = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.colourAt(x, y) != black)
+                inkToTheRight += x > middle ? 1 : -1;
+    EXPECT_GT(inkToTheRight, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RendererTest, Values("opengl", "software"),
