@@ -56,6 +56,7 @@ void Pager::followDrag(const TouchEvent& touch) {
     if (std::abs(across) > swipeXthreshold) {
         drag_->reference.x += std::copysign(swipeXthreshold, across);
         turn_(across < 0 ? 1 : -1);
+        swiped();
     }
 }
 

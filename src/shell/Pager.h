@@ -25,6 +25,8 @@ public:
 
     /// The finger has strayed too far for its release to be a tap. The release and its click still see this.
     bool userIsSwiping() const { return userIsSwiping_; }
+    /// A drag has turned a page.
+    Signal<> swiped;
 
 private:
     struct Drag {

@@ -1,45 +1,31 @@
 #include "shell/hints/HintOverlay.h"
 
-#include "platform/display/DrawList.h"
 #include "shell/AppRoot.h"
-
-#include <cmath>
+#include "shell/Pager.h"
 
 namespace armavox {
 
 class HintOverlay::Hint {
 public:
     Hint(const HintSheet& sheet, HintOverlay& overlay)
-        : sheet_(sheet), app_(overlay.app_), screen_(overlay.screen_), activity_(overlay.activity_),
+        : sheet_(sheet), app_(overlay.app_), screen_(overlay.screen_), pager_(overlay.pager_),
           scope_(overlay.owner_.inner()), art_(screen_.add(app_.runtime().art.symbol(sheet.symbol()))) {
         fadeIn();
         for (const auto& [kind, control] : sheet.dismissedBy)
             screen_[control].on(kind, scope_, [this] { dismissForGood(); });
         for (const auto& [kind, control] : sheet.hiddenBy)
             screen_[control].on(kind, scope_, [this] { hideForThisVisit(); });
-        if (sheet.dismissedBySwipe)
-            watchForSwipe();
+        if (sheet.dismissedBySwipe && pager_)
+            pager_->swiped.listen(scope_, [this] { dismissForGood(); });
     }
 
 private:
-    /// As far as a finger must go to step the carousel.
-    static constexpr double swipeLength = stageWidth / 6;
+    bool userIsSwiping() const { return pager_ && pager_->userIsSwiping(); }
 
     void fadeIn() {
         art_.placeAbove(screen_[sheet_.above]);
         art_.setPosition(sheet_.at);
         scope_.tweenFrom(art_, 500ms, {.alpha = 0}).delay(sheet_.delay);
-    }
-
-    void watchForSwipe() {
-        Clip& stage = app_.runtime().root;
-        stage.on(Touch::begin, scope_, [this](const TouchEvent& touch) { swipeStart_ = touch.stage.x; });
-        stage.on(Touch::end, scope_, [this] { swipeStart_.reset(); });
-        stage.on(Touch::move, scope_, [this](const TouchEvent& touch) {
-            const bool swiped = swipeStart_ && std::abs(touch.stage.x - *swipeStart_) > swipeLength;
-            if (swiped && !activity_.userInteractingWithGunName())
-                dismissForGood();
-        });
     }
 
     void dismissForGood() {
@@ -51,7 +37,7 @@ private:
     }
 
     void hideForThisVisit() {
-        if (!activity_.userIsSwiping())
+        if (!userIsSwiping())
             remove();
     }
 
@@ -59,20 +45,19 @@ private:
         scope_.clear();
         art_.remove();
         if (sheet_.removalLine)
-            app_.runtime().device.debug(sheet_.removalLine(activity_.userIsSwiping()));
+            app_.runtime().device.debug(sheet_.removalLine(userIsSwiping()));
     }
 
     const HintSheet& sheet_;
     AppRoot& app_;
     Clip& screen_;
-    const UserActivity& activity_;
+    Pager* pager_;
     Scope scope_;
     Clip& art_; ///< gone once the scope is cleared
-    std::optional<double> swipeStart_;
 };
 
-HintOverlay::HintOverlay(AppRoot& app, Clip& screen, Scope& owner, UserActivity activity)
-    : app_(app), screen_(screen), owner_(owner), activity_(std::move(activity)) {}
+HintOverlay::HintOverlay(AppRoot& app, Clip& screen, Scope& owner, Pager* pager)
+    : app_(app), screen_(screen), owner_(owner), pager_(pager) {}
 
 HintOverlay::~HintOverlay() = default;
 

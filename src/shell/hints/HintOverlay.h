@@ -6,18 +6,14 @@
 namespace armavox {
 
 class AppRoot;
+class Pager;
 class SettingsStore;
-
-/// What the user is in the middle of, on a screen where that changes what a touch means.
-struct UserActivity {
-    std::function<bool()> userIsSwiping = [] { return false; };
-    std::function<bool()> userInteractingWithGunName = [] { return false; };
-};
 
 /// The first-use hints of one visit to a screen. The hinted controls keep their own handlers.
 class HintOverlay {
 public:
-    HintOverlay(AppRoot& app, Clip& screen, Scope& owner, UserActivity activity = {});
+    /// On a screen that has a `pager`, a swipe changes what a touch means.
+    HintOverlay(AppRoot& app, Clip& screen, Scope& owner, Pager* pager = nullptr);
     ~HintOverlay();
 
     /// Fades in each hint of the screen now shown that has not been dismissed for good.
@@ -29,7 +25,7 @@ private:
     AppRoot& app_;
     Clip& screen_;
     Scope& owner_;
-    UserActivity activity_;
+    Pager* pager_;
     std::vector<std::unique_ptr<Hint>> hints_;
 };
 

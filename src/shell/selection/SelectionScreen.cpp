@@ -26,10 +26,7 @@ SelectionScreen::SelectionScreen(AppRoot& app)
            .rightArrow = (*this)["selecitonRightArrow"]},
           scope, [this](int step) { turnPage(step); },
           [this] { return canExecuteFunctions() && !naming_.userInteractingWithGunName(); }),
-      soundTab_((*this)["ws_sound_Settings"], app.music(), scope),
-      hints_(app, *this, scope,
-             {.userIsSwiping = [this] { return pager_.userIsSwiping(); },
-              .userInteractingWithGunName = [this] { return naming_.userInteractingWithGunName(); }}) {
+      soundTab_((*this)["ws_sound_Settings"], app.music(), scope), hints_(app, *this, scope, &pager_) {
     app.bannerVisibilityOn();
     app.orientation().checkRotation();
     app.music().playMusic();

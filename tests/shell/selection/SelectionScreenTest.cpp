@@ -41,6 +41,7 @@ TEST_F(Selection, DismissesEachHintByItsOwnGestureAndOnlyHidesTheRest) {
     run(R"(down 1 at 700 450
            move 1 at 500 450
            up 1
+           wait 0.1
            expect hint04Art.exists false
            expect hint03Art.alpha 1
            tap selectionBack
