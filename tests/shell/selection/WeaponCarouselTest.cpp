@@ -51,6 +51,27 @@ TEST_F(Carousel, DoesNotTakeTwoFingersForASwipe) {
            expect store.hint04CheckedData absent)");
 }
 
+TEST_F(Carousel, OpensTheWeaponOnATapButNotAtTheEndOfASwipe) {
+    run("store lastGunSelected 2");
+    enter();
+    run(R"(down 1 at 800 200
+           move 1 0 26
+           move 1 0 -26
+           up 1
+           wait 1
+           expect screen weaponSelect
+           expect hint04Art.exists true
+           down 1 at 800 200        # beside the pistol, on its page
+           move 1 20 0
+           up 1
+           tap selectionBack
+           wait 0.5
+           expect screen weaponSelect
+           wait 0.1
+           expect screen weapon16)");
+    EXPECT_TRUE(app().ads().userVisitedGunPlayScreen);
+}
+
 TEST_F(Carousel, OpensOnTheStoredPageOrElseOnTheFirst) {
     const std::pair<SettingValue, int> cases[]{{20, 20}, {7.0, 7}, {21, 1}, {-3, 1}, {2.5, 1}, {"4", 1}, {true, 1}};
     run("launch");
