@@ -2,8 +2,8 @@
 
 namespace armavox {
 
-SlideStopGroup::SlideStopGroup(Firearm& gun, BoundedHandleDrag& slide)
-    : lever(gun["mc_BoltRelease"]), hitBox(gun["mc_hitbox_BoltRelease"]), gun_(gun), slide_(slide) {
+SlideStopGroup::SlideStopGroup(Firearm& gun, BoundedHandleDrag& slide, const SlideStopSheet& sheet)
+    : lever(gun["mc_BoltRelease"]), hitBox(gun["mc_hitbox_BoltRelease"]), gun_(gun), slide_(slide), sheet_(sheet) {
     showLever();
     gun.action.holdChanged.listen(gun.scope, [this] { showLever(); });
     hitBox.on(Touch::begin, gun.scope, [this] { fl_BoltReleaseFunction(); });
@@ -14,8 +14,13 @@ void SlideStopGroup::fl_BoltReleaseFunction() {
     gun_.triggerTouched = false;
     if (gun_.boltReleaseEngaged)
         releaseBolt();
-    else if (gun_.action.behindLock() > 0)
+    else if (canLockByHand())
         lockByHand();
+}
+
+bool SlideStopGroup::canLockByHand() const {
+    const double behind = gun_.action.behindLock();
+    return sheet_.byHand == SlideStopSheet::Locks::behindNotch ? behind > 0 : behind >= 0;
 }
 
 void SlideStopGroup::lockByHand() {
@@ -29,8 +34,7 @@ void SlideStopGroup::lockByHand() {
 
 void SlideStopGroup::releaseBolt() {
     gun_.action.monitor(); // a fresh magazine offers its first round
-    // Just off the notch, so that an empty magazine cannot catch it again.
-    gun_.action.handle.setX(gun_.action.chargingHandleLock + 2);
+    gun_.action.handle.setX(gun_.action.chargingHandleLock + sheet_.releaseNudge);
     gun_.action.holdOpen(false);
     released();
 }

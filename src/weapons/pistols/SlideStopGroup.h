@@ -5,11 +5,18 @@
 
 namespace armavox {
 
+struct SlideStopSheet {
+    enum class Locks { behindNotch, atOrBehindNotch };
+
+    Locks byHand = Locks::behindNotch;
+    double releaseNudge = 2; ///< off the notch, so that an empty magazine cannot catch the slide again
+};
+
 /// The slide stop lever, `mc_BoltRelease`. It stands up while the slide is held open. A touch on it locks a slide that
 /// another finger has drawn right back, or lets a locked one run forward.
 class SlideStopGroup {
 public:
-    SlideStopGroup(Firearm& gun, BoundedHandleDrag& slide);
+    SlideStopGroup(Firearm& gun, BoundedHandleDrag& slide, const SlideStopSheet& sheet = {});
 
     Clip& lever;
     Clip& hitBox;
@@ -23,12 +30,14 @@ public:
 
 private:
     void fl_BoltReleaseFunction();
+    bool canLockByHand() const;
     void lockByHand();
     void releaseBolt();
     void showLever();
 
     Firearm& gun_;
     BoundedHandleDrag& slide_;
+    SlideStopSheet sheet_;
     bool userManuallyLockingBolt_ = false;
 };
 

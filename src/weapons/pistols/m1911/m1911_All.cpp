@@ -1,0 +1,215 @@
+#include "weapons/pistols/m1911/m1911_All.h"
+
+namespace armavox {
+namespace {
+
+const FirearmSheet m1911{
+    .symbol = "m1911_All",
+    .defaults = {.magazineCapacity = 7, .simulateSmokeEffects = true, .enableCameraFlash = true},
+    .bolt = {.open = HandleStop::back(310),
+             .lock = HandleStop::atX(-146),
+             .boltRackBackSound = "m1911_Slide_Back",
+             .boltLockForwardSound = "m1911_Slide_Forward"},
+    .chamber = {.ejection = {.round = "bullet45ACP",
+                             .startAbove = 0.5,
+                             .fired = {.peakX = {-400, 0}, .peakY = {-706, -570}, .rise = 200ms, .spin = {-30, -360}},
+                             .byHand = {.peakX = {-300, -100},
+                                        .peakY = {-480, -420},
+                                        .rise = 150ms,
+                                        .spin = {-30, -220},
+                                        .fallSpins = 3},
+                             .chamberSmoke = {.at = {-497, -97}, .depth = Depth::above("mc_Bolt")}}},
+    .trigger = {.pulled = -20, .moves = Property::x, .dryFireSound = "m1911_Dry_Fire"},
+    .shot = {.fireSound = "m1911_Fire",
+             .recoil = {.widthDivisor = 100, .rotation = -2.7},
+             .puff = {.at = {647, -210}, .width = 2037.7, .height = 978.1}},
+};
+
+const HammerSheet spurHammer{
+    .cockedBy = 69,
+    .swing = 200ms,
+    .cockingGunSound = "m1911_Hammer_Cock",
+    .decockingGunSound = "m1911_Hammer_DeCock",
+};
+
+const MagazineSheet sevenRounds{
+    .dropped = {.x = -506, .y = 761},
+    .magReleaseButtonSound = "m4_Mag_Release",
+    .magEjectSound = "m1911_Mag_Out",
+    .magInsertSound = "m1911_Mag_In",
+    .swipe = {.area = MagazineSwipe::Area::appearsWhenDropped},
+    .seeThrough = SeeThrough{},
+};
+
+const SelectorSheet thumbSafety{
+    .fireSelectSound = "m1911_FireSelector",
+    .positions = {{FiringMode::safe, "mc_hitbox_Safe", 0}, {FiringMode::semi, "mc_hitbox_Semi", 15}},
+};
+
+constexpr double slack = 10;
+constexpr double slideCocksAt = 40;
+constexpr double stagingZone = 50; ///< ahead of the round's placed x
+constexpr Duration springTime = 100ms;
+
+} // namespace
+
+m1911_All::m1911_All(WeaponHost& host)
+    : ClosedBoltMechanism(host, m1911, {.jamsOneIn = 95}), slide(*this, action, {.hitBox = "mc_ChargingHandle"}),
+      slideStop(*this, slide, {.byHand = SlideStopSheet::Locks::atOrBehindNotch, .releaseNudge = 0}),
+      hammer(*this, spurHammer),
+      magazine(*this, chamber, sevenRounds,
+               [this] { return chamber.isSeated() && chamber.isLive() && action.bolt.x() == action.boltClosedX; }),
+      selector(*this, thumbSafety) {
+    wireSlide();
+    wireSlideStop();
+    hammer.hitBox.on(Touch::tap, scope, [this] { fl_CockandDecock(); });
+    selector.allows = [this](FiringMode mode) { return mode != FiringMode::safe || slideIsHome(); };
+}
+
+void m1911_All::wireSlide() {
+    slide.canDrag = [this] { return !onSafe() && !slideStop.userManuallyLockingBolt(); };
+    slide.held.listen(scope, [this] { showThumbBoxes(false); });
+    slide.released.listen(scope, [this] {
+        if (!boltReleaseEngaged)
+            tweenChargingHandleClosed();
+    });
+}
+
+void m1911_All::wireSlideStop() {
+    slideStop.hitBox.on(Touch::begin, scope, [lever = sound("SlideReleaseButton1911")] { lever.play(); });
+    slideStop.locked.listen(scope, [this] { showThumbBoxes(false); });
+    slideStop.released.listen(scope, [this] { tweenChargingHandleClosed(); });
+}
+
+bool m1911_All::slideIsHome() const {
+    return action.drawn() <= slack;
+}
+
+void m1911_All::showThumbBoxes(bool shown) {
+    hammer.hitBox.setVisible(shown);
+    selector.showBoxes(shown);
+}
+
+void m1911_All::fl_CockandDecock() {
+    if (!isCocked) {
+        cockHandle();
+        hammer.cockingGunSound.play();
+    } else if (slideIsHome()) {
+        decockHandle();
+        hammer.decockingGunSound.play();
+    }
+}
+
+void m1911_All::cockHandle() {
+    if (!onSafe())
+        hammer.cock(hammer.swing);
+}
+
+void m1911_All::decockHandle() {
+    if (!onSafe())
+        hammer.lower(hammer.swing);
+}
+
+void m1911_All::slamCockingHandle() {
+    monitorBoltActivity();
+    // In quick fire the hammer is still on its way back, or the trigger forward, and the hammer is not seen to fall.
+    if (action.drawn() != 0)
+        isCocked = true;
+    else if (isCocked && trigger.travel() == 0 && hammer.clip.rotation() == hammer.cockedRotation)
+        hammer.lower(10ms);
+}
+
+void m1911_All::fl_FireTheGun() {
+    takeUpTrigger();
+    showThumbBoxes(true);
+    if (!onSafe()) {
+        cycleTheBolt();
+        slamCockingHandle();
+    }
+    const bool blocked = onSafe() || rifleIsJammed;
+    if (!blocked)
+        trigger.pull();
+    if (blocked || bulletCount == 0 || !isCocked)
+        trigger.click();
+}
+
+void m1911_All::discharge() {
+    ClosedBoltMechanism::discharge();
+    showThumbBoxes(false);
+}
+
+void m1911_All::poseJam() {
+    scope.tween(chamber.round, 30ms, {.rotation = 10});
+    action.runTo(action.chargingHandleOpen + 170, 40ms).then([this] { monitorBoltActivity(); });
+}
+
+void m1911_All::shutBolt() {
+    ClosedBoltMechanism::shutBolt();
+    if (bulletCount == 0 || !triggerTouched)
+        action.boltLockForwardSound.play();
+}
+
+void m1911_All::closeAfterShot() {
+    showThumbBoxes(true);
+    ClosedBoltMechanism::closeAfterShot();
+}
+
+void m1911_All::tweenChargingHandleClosed() {
+    triggerTouched = false;
+    if (action.behindLock() > slack && staysOpen())
+        runOntoStop();
+    else
+        runHome();
+}
+
+void m1911_All::runOntoStop() {
+    showThumbBoxes(false);
+    action.runTo(action.chargingHandleLock, springTime);
+    scope.after(springTime + 10ms, [this] {
+        if (staysOpen())
+            action.holdOpen(true);
+        else // the magazine has dropped clear meanwhile, and nothing holds the slide
+            runHome();
+    });
+}
+
+void m1911_All::runHome() {
+    showThumbBoxes(true);
+    if (action.bolt.x() < action.boltClosedX)
+        action.boltLockForwardSound.play();
+    scope.tween(action.handle, springTime, {.x = action.chargingHandleClosed}).then([this] { action.shutOffTimer(); });
+    action.startTimer();
+    monitorBoltActivity();
+}
+
+void m1911_All::monitorBoltActivity() {
+    action.boltFollowsHandle();
+    chamber.follow(action.bolt);
+    extractOrFeed();
+    if (action.drawn() >= slideCocksAt)
+        cockHandle();
+    workSlideStop();
+    if (action.rackSoundDue() == BoltGroup::RackSound::back)
+        action.boltRackBackSound.play();
+}
+
+void m1911_All::extractOrFeed() {
+    if (chamber.lead() <= stagingZone)
+        chamber.extract();
+    else
+        chamber.feed(200ms);
+}
+
+void m1911_All::workSlideStop() {
+    const bool lastRoundFired = chamber.lead() <= 0 && triggerTouched && staysOpen();
+    const bool pushedAgainstStop = boltReleaseEngaged && action.behindLock() <= 0;
+    if (lastRoundFired || pushedAgainstStop) {
+        action.holdOpen(true);
+        action.snapToLock();
+        showThumbBoxes(false);
+    } else if (action.behindLock() >= slack) {
+        action.holdOpen(false);
+    }
+}
+
+} // namespace armavox

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "weapons/common/gun/ClosedBoltMechanism.h"
+#include "weapons/common/gun/MagazineFeed.h"
+#include "weapons/common/gun/RollOverSelector.h"
+#include "weapons/pistols/Hammer.h"
+#include "weapons/pistols/SlideStopGroup.h"
+
+namespace armavox {
+
+/// The M1911A1. It is single action: only a thumb or the slide cocks the hammer. The safety goes on only with the slide
+/// closed, and then holds slide, hammer and trigger just as they are.
+class m1911_All final : public ClosedBoltMechanism {
+public:
+    explicit m1911_All(WeaponHost& host);
+
+    bool isReady() const override { return ClosedBoltMechanism::isReady() && action.drawn() == 0; }
+    void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
+
+    BoundedHandleDrag slide;
+    SlideStopGroup slideStop;
+    Hammer hammer;
+    MagazineFeed magazine;
+    RollOverSelector selector;
+
+private:
+    void wireSlide();
+    void wireSlideStop();
+    bool slideIsHome() const;
+    /// The boxes of hammer and safety, which are hidden while the slide is back.
+    void showThumbBoxes(bool shown);
+
+    void fl_CockandDecock();
+    void cockHandle();
+    void decockHandle();
+    void slamCockingHandle();
+
+    void fl_FireTheGun() override;
+    bool canFire() const override { return ClosedBoltMechanism::canFire() && isCocked; }
+    void discharge() override;
+    void poseJam() override;
+    void shutBolt() override;
+    void closeAfterShot() override;
+
+    /// Lets the slide spring closed, or onto the stop that an empty magazine raises.
+    void tweenChargingHandleClosed();
+    void runOntoStop();
+    void runHome();
+
+    void monitorBoltActivity() override;
+    void extractOrFeed();
+    void workSlideStop();
+};
+
+} // namespace armavox
