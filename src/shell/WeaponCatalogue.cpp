@@ -1,6 +1,7 @@
 #include "shell/WeaponCatalogue.h"
 
 #include "weapons/pistols/luger/LugerMenuBuild.h"
+#include "weapons/pistols/m1911/M1911MenuBuild.h"
 #include "weapons/pistols/p38/P38MenuBuild.h"
 #include "weapons/pistols/ppk/PPKMenuBuild.h"
 
@@ -48,6 +49,7 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "M1911A1",
         .gunSymbol = "m1911_All",
         .keys = {"M1911", selfLoader},
+        .builder = M1911MenuBuild,
     },
     {
         .number = 9,

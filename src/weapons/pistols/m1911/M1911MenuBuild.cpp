@@ -1,0 +1,20 @@
+#include "weapons/pistols/m1911/M1911MenuBuild.h"
+
+#include "weapons/pistols/m1911/m1911_All.h"
+
+namespace armavox {
+
+StageDescription M1911MenuBuild() {
+    return {
+        .makeGun = makeGun<m1911_All>,
+        .gunName = "stage_M1911",
+        .capacity = 7,
+        .opens = Zoom::in,
+        .zoomedIn = {439, 257, 4071.35, 3294.65},
+        .zoomedOut = {430, 265, 2950.05, 2387.25},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::hammer(), Light::jam()},
+        .lightsX = 512,
+    };
+}
+
+} // namespace armavox
