@@ -77,5 +77,19 @@ TEST_F(Home, TheFullScreenAdDoesNotLeaveTheScreenTurned) {
            expect orientation 2)");
 }
 
+TEST_F(Home, IsLeftOnceAndOnTimeWhateverElseIsUnderWay) {
+    // In the intro, as the ticker is about to turn its page, in a cross-fade, and under the settings menu.
+    for (const std::string before : {"wait 0.3", "wait 4.4", "wait 5.2", "wait 1\nkey menu\nwait 0.6"}) {
+        SCOPED_TRACE(before);
+        run("launch\n" + before + "\ndown a homeSelectArmavox\nwait 0.02\nup a");
+        const double tappedAt = number("time");
+        clip("homeSelectArmavox").touched({.kind = Touch::tap});
+        run("await screen weaponSelect");
+        EXPECT_NEAR(number("time") - tappedAt, 0.4, 0.02);
+        run("wait 12\nclose");
+    }
+    EXPECT_THAT(debugLines(), testing::Contains("entering weaponSelect").Times(4));
+}
+
 } // namespace
 } // namespace armavox
