@@ -1,0 +1,109 @@
+#include "platform/display/DrawList.h"
+#include "support/Shapes.h"
+
+#include <gmock/gmock.h>
+
+namespace armavox {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Clips : public testing::Test {
+protected:
+    Shapes shapes;
+    Scheduler scheduler;
+    Scope scope{scheduler};
+    Clip root;
+};
+
+TEST_F(Clips, RotationReadsBackWithinAHalfTurnEitherWay) {
+    for (const auto& [written, read] : {std::pair{180, 180}, {-180, -180}, {190, -170}, {-750, -30}}) {
+        root.setRotation(written);
+        EXPECT_EQ(root.rotation(), read);
+    }
+}
+
+TEST_F(Clips, ASizeKeepsTheMirroringRecoversFromZeroAndMeasuresOnlyAFixedBox) {
+    Clip& gun = root.add(shapes.keep({.box = Rect{-50, 0, 200, 100}}));
+    gun.add(shapes.picture({0, 0, 5000, 5000}));
+    gun.setMirrored(true);
+    gun.setRotation(30);
+    gun.setWidth(0);
+    gun.setWidth(400);
+    EXPECT_EQ(gun.scaleX(), -2);
+    EXPECT_EQ(gun.width(), 400);
+    gun.setHeight(-3);
+    EXPECT_EQ(gun.height(), 0);
+}
+
+TEST_F(Clips, FramesClampRepeatLabelsMoveChildrenAndStopWhereTheArtSays) {
+    Clip& lever = root.add(shapes.keep({
+        .name = "lever",
+        .children = {{.name = "arm",
+                      .symbol = &shapes.keep({}),
+                      .shownOn = {true, true, false, true},
+                      .posedOn = {{.x = 1}, {.x = 2}, {.x = 3}, {.x = 4}}}},
+        .frames = 4,
+        .labels = {{1, "up"}, {2, "down"}, {4, "up"}},
+        .stops = {3},
+    }));
+    const Clip& arm = lever["arm"];
+    lever.showFrame(99);
+    EXPECT_EQ(lever.label(), "up");
+    EXPECT_EQ(arm.x(), 4);
+
+    std::vector<int> shown;
+    lever.frameShown.listen(scope, [&](int frame) { shown.push_back(frame); });
+    lever.playFrom("up");
+    for (int tick = 0; tick < 9; ++tick)
+        root.tick();
+    EXPECT_THAT(shown, ElementsAre(1, 2, 3));
+    EXPECT_EQ(lever.label(), "down");
+    EXPECT_FALSE(arm.shown());
+
+    EXPECT_THAT([&] { lever.showFrame("sideways"); }, ThrowsMessage<std::exception>(HasSubstr("sideways")));
+    EXPECT_THAT([&] { root["lever.leg"]; }, ThrowsMessage<std::exception>(HasSubstr("lever.leg")));
+}
+
+TEST_F(Clips, SetUpWaitsForTheCreatorAndRunsOnceChildrenFirst) {
+    struct Noting : Clip {
+        Noting(std::string name, std::vector<std::string>& log) : Clip(std::move(name)), log(log) {}
+        void setUp() override { log.push_back(name()); }
+        std::vector<std::string>& log;
+    };
+    std::vector<std::string> log;
+    root.add(std::make_unique<Noting>("page", log)).add(std::make_unique<Noting>("gun", log));
+    EXPECT_TRUE(log.empty());
+    root.settle();
+    root.add(std::make_unique<Clip>());
+    root.settle();
+    EXPECT_THAT(log, ElementsAre("gun", "page"));
+}
+
+TEST_F(Clips, NestedMasksCutAPictureAndTurnWithTheirParent) {
+    Clip& gun = root.add(std::make_unique<Clip>("gun"));
+    gun.set({.x = 500, .y = 300, .rotation = 30, .scaleX = -1});
+    Clip& belt = gun.add(std::make_unique<Clip>("belt"));
+    Clip& rounds = belt.add(shapes.picture({0, 0, 100, 100}));
+    Clip& window = belt.add(shapes.mask({0, 0, 100, 100}));
+    rounds.setMask(&window);
+    belt.setMask(&gun.add(shapes.mask({20, -50, 500, 500})));
+    window.setHeight(40);
+
+    DrawList list;
+    buildDrawList(root, list);
+    ASSERT_EQ(list.size(), 1U);
+    const Rect left = boundsOf(list[0].outline);
+    EXPECT_NEAR(left.x, 20, 1e-9);
+    EXPECT_NEAR(left.width, 80, 1e-9);
+    EXPECT_NEAR(left.height, 40, 1e-9);
+
+    window.setHeight(0);
+    buildDrawList(root, list);
+    EXPECT_TRUE(list.empty());
+}
+
+} // namespace
+} // namespace armavox

@@ -1,0 +1,148 @@
+#include "platform/display/Clip.h"
+#include "platform/time/Timer.h"
+
+#include <gmock/gmock.h>
+
+namespace armavox {
+namespace {
+
+using testing::ElementsAre;
+
+class Time : public testing::Test {
+protected:
+    Action note(std::string what) {
+        return [this, what] { log.push_back(what); };
+    }
+
+    Scheduler scheduler;
+    Scope scope{scheduler};
+    Clip clip;
+    std::vector<std::string> log;
+};
+
+TEST_F(Time, RunsWhatFallsDueInOrderWithTiesInStartOrderAndTweensBroughtUpFirst) {
+    scope.after(60ms, note("late"));
+    scope.tween(clip, 40ms, {.x = 100}).ease(Ease::linear).then(note("tween"));
+    scope.after(40ms, note("tie"));
+    scope.after(20ms, [this] { log.push_back(std::to_string(static_cast<int>(clip.x()))); });
+    scheduler.advance(100ms);
+    EXPECT_THAT(log, ElementsAre("50", "tween", "tie", "late"));
+}
+
+TEST_F(Time, KeepsACyclesRateAtAnyFrameRate) {
+    for (const int framesPerSecond : {20, 60, 125}) {
+        int shots = 0;
+        Action cycle = [&] {
+            ++shots;
+            scope.tween(clip, 60ms, {.x = 1}).then([&] { scope.tween(clip, 30ms, {.x = 0}).then(cycle); });
+        };
+        cycle();
+        for (int frame = 0; frame < 60 * framesPerSecond; ++frame)
+            scheduler.advance(seconds(1.0 / framesPerSecond));
+        scope.clear();
+        EXPECT_EQ(shots, 667) << framesPerSecond;
+    }
+}
+
+TEST_F(Time, HoldsADelayShorterThanAFrameForTheNextFrame) {
+    int calls = 0;
+    Action again = [&] {
+        ++calls;
+        scope.after(1ms, again);
+    };
+    scope.after(1ms, again);
+    for (int frame = 0; frame < 3; ++frame)
+        scheduler.advance(16ms);
+    EXPECT_EQ(calls, 3);
+}
+
+TEST_F(Time, EasesOutMovesNothingAtFirstAndLandsExactly) {
+    clip.setAlpha(0.1);
+    scope.tween(clip, 100ms, {.x = 100, .alpha = 1});
+    EXPECT_EQ(clip.x(), 0);
+    scheduler.advance(50ms);
+    EXPECT_DOUBLE_EQ(clip.x(), 75);
+    scheduler.advance(70ms);
+    EXPECT_EQ(clip.alpha(), 1);
+
+    scope.tween(clip, 100ms, {.x = 100}).then(note("no distance"));
+    scheduler.advance(99ms);
+    EXPECT_TRUE(log.empty());
+    scheduler.advance(1ms);
+    EXPECT_THAT(log, ElementsAre("no distance"));
+}
+
+TEST_F(Time, ANewTweenTakesOverPropertyByPropertyEvenFromOneThatWaits) {
+    scope.tween(clip, 100ms, {.x = 100, .y = 100}).then(note("keeps y"));
+    scope.tween(clip, 20ms, {.alpha = 0}).delay(50ms).then(note("left with nothing"));
+    scope.tween(clip, 20ms, {.x = -5, .alpha = 0.5});
+    scheduler.advance(60ms);
+    clip.setY(0); // a direct write cancels nothing
+    scheduler.advance(60ms);
+    EXPECT_EQ(clip.position(), (Point{-5, 100}));
+    EXPECT_EQ(clip.alpha(), 0.5);
+    EXPECT_THAT(log, ElementsAre("keeps y"));
+}
+
+TEST_F(Time, ADelayedTweenStartsFromWhereItsDelayEndsAndAFromTweenShowsItsStartAtOnce) {
+    scope.tween(clip, 100ms, {.x = 100}).delay(100ms).ease(Ease::linear);
+    scope.tweenFrom(clip, 100ms, {.y = 40}).delay(100ms).ease(Ease::linear);
+    EXPECT_EQ(clip.y(), 40);
+    scheduler.advance(90ms);
+    clip.setX(80);
+    scheduler.advance(60ms);
+    EXPECT_EQ(clip.position(), (Point{90, 20}));
+}
+
+TEST_F(Time, EndsEverythingWithItsOwnerOrItsTarget) {
+    Scope inner = scope.inner();
+    Timer timer(inner, 10ms, note("tick"));
+    Signal<> signal;
+    timer.start();
+    signal.listen(inner, note("signal"));
+    inner.tween(clip, 20ms, {.x = 1}).then(note("tween"));
+    scope.clear();
+
+    auto doomed = std::make_unique<Clip>();
+    scope.tween(*doomed, 20ms, {.x = 1}).then(note("orphan"));
+    doomed.reset();
+
+    signal();
+    scheduler.advance(50ms);
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(timer.running());
+
+    timer.start();
+    scheduler.advance(15ms);
+    timer.start(); // keeps its beat
+    scheduler.advance(5ms);
+    EXPECT_THAT(log, ElementsAre("tick", "tick"));
+}
+
+TEST_F(Time, ListenersMayComeAndGoDuringACall) {
+    Scope doomed = scope.inner();
+    Signal<> signal;
+    signal.listen(scope, [&] {
+        doomed.clear();
+        signal.listen(scope, note("newcomer"));
+    });
+    signal.listen(doomed, note("gone"));
+    signal.listen(scope, note("stays"));
+    signal();
+    EXPECT_THAT(log, ElementsAre("stays"));
+}
+
+TEST(Easing, EveryCurveRunsFromStartToEndWithoutAJump) {
+    for (int curve = 0; curve <= static_cast<int>(Ease::bounceOut); ++curve) {
+        double last = 0;
+        for (int step = 0; step <= 1000; ++step) {
+            const double share = eased(static_cast<Ease>(curve), step / 1000.0);
+            ASSERT_NEAR(share, last, 0.05) << "curve " << curve << ", step " << step;
+            last = share;
+        }
+        EXPECT_NEAR(last, 1, 1e-9) << curve;
+    }
+}
+
+} // namespace
+} // namespace armavox

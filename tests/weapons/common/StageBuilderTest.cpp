@@ -1,0 +1,119 @@
+#include "support/GunTest.h"
+
+namespace armavox {
+namespace {
+
+class Stage : public GunTest {
+protected:
+    void openMenu() { run("tap gear_Settings\nwait 0.6"); }
+    void press(const std::string& control) { run("tap settings_Menu_All." + control + "\nwait 0.7"); }
+    void pressOnDisplayTab(const std::string& box) { press("settings_tab_Options_01." + box); }
+};
+
+TEST_F(Stage, CancelUndoesEverythingThatWasTried) {
+    enter("weapon16");
+    openMenu();
+    pressOnDisplayTab("settings_btn_Lefty");
+    pressOnDisplayTab("settings_btn_rotation_02");
+    press("settings_tab_02");
+    press("settings_tab_Options_02.settings_btn_Flash");
+    run(R"(expect gun.x 868
+           expect gun.scaleX < 0
+           expect gun.mc_ChargingHandle.mc_S.scaleX -1
+           expect orientation 2
+           expect camera claimed)");
+    press("settings_btn_Cancel");
+    run(R"(expect gun.x 156
+           expect gun.mc_ChargingHandle.mc_S.scaleX 1
+           expect gear_Settings.x 965.5
+           expect orientation 1
+           expect camera free
+           expect store.leftyFlipData absent)");
+}
+
+TEST_F(Stage, SaveStoresTheDraggedAndScaledBoxOfThisZoomLevelOnly) {
+    enter("weapon01"); // with the magazine hanging out, which must not count towards its size
+    openMenu();
+    run("down 1 at 120 200\nmove 1 30 10\nup 1");
+    run(R"(down 1 settings_Menu_All.settings_tab_Options_01.settings_btn_ScaleUp
+           wait 1.01
+           up 1)");
+    press("settings_btn_Save");
+    run(R"(restart
+           show weapon01
+           wait 1
+           expect gun.x 303
+           expect gun.y 253
+           expect gun.width 3044.3 0.1
+           expect gun.height 2178.8 0.1
+           expect store.tightZoomFlippedXLugerData 751
+           expect store.wideZoomXLugerData absent
+           tap zoomOut
+           wait 0.3
+           expect gun.width 1757.95)");
+}
+
+TEST_F(Stage, ZoomingDuringRecoilLosesNeitherTheLockOutNorTheReturn) {
+    run("store simulateJamsLugerData 2\nstore enableCameraFlashLugerData 1\nstore leftyFlipData 1");
+    enter("weapon01");
+    slide("gun.mc_hitbox_Safe", "gun.mc_hitbox_Semi");
+    tapMagazineRelease();
+    rack("gun.mc_hitbox_Charging_Handle", 260);
+    run(R"(tap gun.mc_hitbox_Trigger
+           expect gun.x 795 6
+           expect gun.rotation > 1.5
+           wait 0.5
+           down 1 gun.mc_hitbox_Trigger
+           key search
+           wait 0.1
+           expect torch off
+           wait 0.3
+           expect lockOutOverlay.visible false
+           expect gun.mc_FireBurst.visible false
+           expect gun.x 750
+           expect gun.rotation 0)");
+}
+
+TEST_F(Stage, IsLeftOnlyThroughItsMenuAndGivesUpBannerAndCameraOnTheWay) {
+    run("device ads\nstore enableCameraFlashLugerData 1");
+    enter("weapon01");
+    run(R"(ad received
+           key back
+           expect screen weapon01
+           expect banner shown
+           key menu
+           expect banner hidden
+           key back
+           expect screen home
+           expect camera free)");
+}
+
+TEST_F(Stage, ShowsOnlyTheRowsThatItsWeaponAndTheDeviceOffer) {
+    run("device no-torch");
+    enter("weapon01");
+    for (const auto& [box, shown] :
+         {std::pair{"Jams", true}, {"Flash", false}, {"Flicker_Flash", false}, {"Belt", false}})
+        EXPECT_EQ(clip("settings_Menu_All.settings_tab_Options_02.settings_btn_" + std::string(box)).visible(), shown)
+            << box;
+    run("expect qdGame.visible false");
+}
+
+TEST_F(Stage, ThePanelStaysAsTheUserLeftItThroughTheMenuAndARestart) {
+    enter("weapon20");
+    run("expect store.accMenuActivePPKData 2\ntap panel.acc_Btn_Equip");
+    openMenu();
+    pressOnDisplayTab("settings_btn_Lefty");
+    press("settings_btn_Save");
+    run(R"(expect panel.visible false
+           expect qdGame.x 58.5
+           restart
+           show weapon20
+           wait 0.5
+           expect panel.visible false
+           tap qdGame
+           expect panel.visible true
+           expect panel.x 282)");
+}
+
+} // namespace
+} // namespace armavox

@@ -1,0 +1,85 @@
+#include "support/GunTest.h"
+
+namespace armavox {
+namespace {
+
+class Luger : public GunTest {
+protected:
+    void rackToggle(int distance = 260) { rack("gun.mc_hitbox_Charging_Handle", distance); }
+
+    void makeReady() {
+        enter("weapon01");
+        slide("gun.mc_hitbox_Safe", "gun.mc_hitbox_Semi");
+        tapMagazineRelease();
+        rackToggle();
+        run("expect gun.ready true");
+    }
+};
+
+TEST_F(Luger, ATapOnTheSelectorSelectsNothingAndOnSafeTheTriggerOnlyClicks) {
+    enter("weapon01");
+    tapMagazineRelease();
+    rackToggle();
+    run(R"(tap gun.mc_hitbox_Semi
+           expect gun.firingMode safe
+           down 1 gun.mc_hitbox_Trigger
+           wait 0.3
+           expect gun.mc_Trigger.rotation 0
+           expect plays.Luger_Dry_Fire 1
+           expect plays.Luger_Fire 0)");
+}
+
+TEST_F(Luger, AStuckCaseStaysSpentUntilItIsRackedOut) {
+    makeReady();
+    run("jam");
+    pullTrigger();
+    run("expect gun.mc_ChargingHandle.label handleJammed\nexpect warningSymbols.warningSymbol04.frame 1");
+
+    run("tap gun.mc_hitbox_Charging_Handle\nwait 0.3");
+    pullTrigger();
+    run(R"(expect gun.mc_ChamberRound.label pistol1911_Spent
+           expect gun.rifleIsJammed true
+           expect plays.Luger_Fire 1)");
+
+    rackToggle();
+    run("expect gun.rifleIsJammed false\nexpect gun.bulletCount 7\nexpect gun.ready true");
+}
+
+TEST_F(Luger, KeepsTheChamberedRoundWithoutItsMagazineAndThenClosesOnNothing) {
+    run("store simulateJamsLugerData 2");
+    makeReady();
+    tapMagazineRelease();
+    run("expect gun.bulletCount 1");
+    pullTrigger(2);
+    run(R"(expect plays.Luger_Fire 1
+           expect gun.bulletCount 0
+           expect gun.boltReleaseEngaged false
+           expect gun.mc_ChargingHandle.frame 1)");
+}
+
+TEST_F(Luger, OnAutomaticEmptiesItselfUnlessTheMenuEndsTheBurst) {
+    run("store simulateJamsLugerData 2\nstore enableCameraFlashLugerData 1\nstore smokeEffectsLugerData 1");
+    makeReady();
+    const std::string parts = value("gun.children");
+    clip("gun.mc_hitbox_Auto").show();
+    slide("gun.mc_hitbox_Semi", "gun.mc_hitbox_Auto");
+    run(R"(down 1 gun.mc_hitbox_Trigger
+           expect torch on
+           wait 0.2
+           key menu
+           wait 1
+           up 1
+           expect plays.Luger_Fire 3
+           tap settings_Menu_All.settings_btn_Save
+           wait 0.6
+           down 1 gun.mc_hitbox_Trigger
+           wait 2
+           expect plays.Luger_Fire 8
+           expect gun.mc_ChargingHandle.label handleLocked
+           expect gun.mc_BarrelSmoke.visible true
+           expect torch off)");
+    EXPECT_EQ(value("gun.children"), parts) << "every effect removes itself";
+}
+
+} // namespace
+} // namespace armavox
