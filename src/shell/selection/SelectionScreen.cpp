@@ -89,7 +89,8 @@ void SelectionScreen::chooseWeapon() {
         storeAndTweenOut();
         if (app.settings().adVersion)
             app.ads().userVisitedGunPlayScreen = true;
-        scope.tween((*this)["homeBkgdWeapSelect"], closeSpeedSelection, {.alpha = 0}).delay(closeSpeedSelection);
+        for (const char* scenery : {"homeBkgdWeapSelect", "wsBorderTop", "wsBorderBottom"})
+            scope.tween((*this)[scenery], closeSpeedSelection, {.alpha = 0}).delay(closeSpeedSelection);
     });
 }
 

@@ -64,7 +64,7 @@ constexpr WeaponDescription descriptions[]{
      .year = "1941",
      .load = "7.62×25 MM TOKAREV",
      .action = "BLOWBACK, OPEN BOLT",
-     .capacity = "71-ROUND DRUM OR 35 BOX",
+     .capacity = "35 (BOX) OR 71 (DRUM)",
      .fact = "Some six million were made, and whole companies of the Red Army carried little else."},
     {.number = 2,
      .country = "UNITED STATES",
