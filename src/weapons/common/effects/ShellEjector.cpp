@@ -9,8 +9,7 @@ constexpr Duration spinDelay = 10ms;
 } // namespace
 
 ShellEjector::ShellEjector(StageGun& gun, const Clip& chamberRound, const Ejection& ejection)
-    : gun_(gun), sheet_(ejection), roundSymbol_(gun.runtime.art.symbol(ejection.round)),
-      smokeSymbol_(gun.runtime.art.symbol("m4_SmokeEffect")), port_(chamberRound.position()),
+    : gun_(gun), sheet_(ejection), roundSymbol_(gun.runtime.art.symbol(ejection.round)), port_(chamberRound.position()),
       roundHeight_(chamberRound.height()),
       tail_(gun, ejection.tail), ejectSFXArray_{gun.sound("NineMM_Shell_Bounce_01"),
                                                 gun.sound("NineMM_Shell_Bounce_02"),
@@ -26,7 +25,7 @@ void ShellEjector::eject(int frame, bool smoking) {
 
     if (smoking) {
         tail_.follow(shell);
-        releaseChamberSmoke();
+        releaseChamberSmoke(gun_, sheet_.chamberSmoke);
     }
 }
 
@@ -57,18 +56,6 @@ void ShellEjector::tweenBulletDown(Clip& shell, double onwardsX, double spin) {
 void ShellEjector::removeEjectedShell(Clip& shell) {
     shell.remove();
     ejectSFXArray_[gun_.runtime.random.index(ejectSFXArray_.size())].play();
-}
-
-void ShellEjector::releaseChamberSmoke() {
-    const ChamberSmoke& sheet = sheet_.chamberSmoke;
-    Random& random = gun_.runtime.random;
-    Clip& smoke = gun_.addEffect(smokeSymbol_, sheet.depth);
-    smoke.setPosition(sheet.at);
-    smoke.set(sheet.size);
-    gun_.scope
-        .tween(smoke["mc_ChamberSmokeChild"], 500ms,
-               {.x = random.within(sheet.driftX), .y = random.within(sheet.driftY), .alpha = 0})
-        .then([&smoke] { smoke.remove(); });
 }
 
 } // namespace armavox

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "weapons/common/effects/ChamberSmoke.h"
 #include "weapons/common/effects/ShellSmokeTail.h"
 
 #include <array>
@@ -13,15 +14,6 @@ struct Throw {
     Duration rise{};   ///< to the first of the two heights; other heights take longer or shorter in proportion
     Range spin;        ///< degrees on the way up
     int fallSpins = 2; ///< times that again on the way down
-};
-
-/// The wisp that leaves the port with a fired case.
-struct ChamberSmoke {
-    Point at;
-    Targets size; ///< as drawn, unless a size or scale is named
-    Range driftX = {0, 700};
-    Range driftY = {-400, -200};
-    Depth depth = Depth::top();
 };
 
 struct Ejection {
@@ -49,12 +41,10 @@ private:
     void rise(Clip& shell, const Throw& arc);
     void tweenBulletDown(Clip& shell, double onwardsX, double spin);
     void removeEjectedShell(Clip& shell);
-    void releaseChamberSmoke();
 
     StageGun& gun_;
     Ejection sheet_;
     const Symbol& roundSymbol_;
-    const Symbol& smokeSymbol_;
     Point port_;
     double roundHeight_;
     ShellSmokeTail tail_;
