@@ -1,0 +1,140 @@
+#include "weapons/pistols/webley/SixChambers.h"
+
+#include <algorithm>
+
+namespace armavox {
+namespace {
+
+constexpr std::string_view live = "pistol1911_Full";
+constexpr std::string_view spent = "pistol1911_Spent";
+
+constexpr double stagedBehindSeat = 220;
+constexpr double hiddenBehindSeat = 400;
+constexpr double homeWithin = 10;
+constexpr double frontToSideOffset = 180;
+constexpr Duration tweenInRoundsSpeed = 300ms;
+constexpr Duration tweenOutRoundsSpeed = 100ms;
+
+SixChambers::Chamber findChamber(const Clip& gun, int number) {
+    const std::string name = "mc_Bullet_0" + std::to_string(number);
+    return {.side = gun["mc_Barrel"][name], .front = gun["mc_Cylinder_Front_All"][name]};
+}
+
+} // namespace
+
+SixChambers::SixChambers(StageGun& gun)
+    : frontView(gun["mc_Cylinder_Front_All"]),
+      gun_(gun), chambers_{findChamber(gun, 1), findChamber(gun, 2), findChamber(gun, 3),
+                           findChamber(gun, 4), findChamber(gun, 5), findChamber(gun, 6)},
+      chamberRoundInitialX_(chamber(1).side.x()), loadOneRoundSound_(gun.sound("webley_Load_One")),
+      loadAllRoundsSound_(gun.sound("webley_Load_All")) {
+    for (int number = 1; number <= count; ++number) {
+        for (Clip* view : {&chamber(number).side, &chamber(number).front})
+            view->on(Touch::begin, gun.scope, [this, number] { fl_LoadRoundViaRound(number); });
+    }
+    frontView["hitbox_LoadAll"].on(Touch::begin, gun.scope, [this] {
+        if (!gun_.options.autoReload)
+            loadAllRounds();
+    });
+}
+
+int SixChambers::loadedCount() const {
+    return static_cast<int>(std::ranges::count_if(chambers_, &Chamber::isLoaded));
+}
+
+bool SixChambers::looksLive(int number) const {
+    const Clip& side = chamber(number).side;
+    return side.label() == live && side.visible() && side.x() >= chamberRoundInitialX_ - homeWithin;
+}
+
+bool SixChambers::canFire(int number) const {
+    const Clip& side = chamber(number).side;
+    return side.label() == live && side.alpha() == 1;
+}
+
+void SixChambers::spend(int number) {
+    chamber(number).side.showFrame(spent);
+    --gun_.bulletCount;
+}
+
+void SixChambers::fl_LoadRoundViaRound(int number) {
+    if (chamber(number).isLoaded)
+        return;
+    loadRound(number);
+    loadOneRoundSound_.play();
+}
+
+void SixChambers::loadRound(int number) {
+    auto& [side, front, isLoaded] = chamber(number);
+    ++gun_.bulletCount;
+    isLoaded = true;
+    loading();
+    side.show(); // it need not have been offered first
+    gun_.scope.tween(side, tweenInRoundsSpeed, {.x = chamberRoundInitialX_, .alpha = 1});
+    gun_.scope.tween(front, tweenInRoundsSpeed, {.alpha = 1});
+}
+
+void SixChambers::loadAllRounds() {
+    if (loadedCount() < count)
+        loadAllRoundsSound_.play();
+    for (int number = 1; number <= count; ++number) {
+        if (!chamber(number).isLoaded)
+            loadRound(number);
+    }
+}
+
+void SixChambers::resetRounds() {
+    gun_.bulletCount = 0;
+    for (auto& [side, front, isLoaded] : chambers_) {
+        isLoaded = false;
+        side.killTweens();
+        side.showFrame(live);
+        side.set({.x = chamberRoundInitialX_ - hiddenBehindSeat, .alpha = 0});
+        side.hide();
+        front.killTweens();
+        front.setAlpha(0);
+    }
+}
+
+void SixChambers::tweenInRounds() {
+    roundsVisible_ = true;
+    for (int number = 1; number <= count; ++number) {
+        if (chamber(number).isLoaded)
+            continue;
+        Clip& side = chamber(number).side;
+        side.show();
+        gun_.scope.tween(side, tweenInRoundsSpeed, {.x = chamberRoundInitialX_ - stagedBehindSeat, .alpha = 0.5})
+            .delay((count - number) * 100ms);
+    }
+}
+
+void SixChambers::tweenOutRounds() {
+    roundsVisible_ = false;
+    for (Chamber& each : chambers_) {
+        if (!each.isLoaded) {
+            gun_.scope
+                .tween(each.side, tweenOutRoundsSpeed, {.x = chamberRoundInitialX_ - hiddenBehindSeat, .alpha = 0})
+                .then([&each] { each.side.hide(); });
+        }
+    }
+}
+
+void SixChambers::tweenInFrontCylinder() {
+    frontCylinderVisible_ = true;
+    frontView.show();
+    gun_.scope.tween(frontView, 250ms, {.alpha = 0.75});
+}
+
+void SixChambers::tweenOutFrontCylinder() {
+    frontCylinderVisible_ = false;
+    gun_.scope.tween(frontView, 150ms, {.alpha = 0}).then([this] { frontView.hide(); });
+}
+
+void SixChambers::turnTo(double degrees) {
+    frontView.setRotation(degrees);
+    const Transform toGun = frontView.pose().transform();
+    for (const Chamber& each : chambers_)
+        each.side.setY(toGun(each.front.position()).y + frontToSideOffset);
+}
+
+} // namespace armavox
