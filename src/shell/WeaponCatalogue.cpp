@@ -4,6 +4,7 @@
 #include "weapons/pistols/m1911/M1911MenuBuild.h"
 #include "weapons/pistols/p38/P38MenuBuild.h"
 #include "weapons/pistols/ppk/PPKMenuBuild.h"
+#include "weapons/pistols/webley/WebleyMenuBuild.h"
 
 #include <algorithm>
 
@@ -36,6 +37,7 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "WEBLEY MK IV REVOLVER",
         .gunSymbol = "Webley_All",
         .keys = {"Webley", selfLoader},
+        .builder = WebleyMenuBuild,
     },
     {
         .number = 20,

@@ -1,0 +1,35 @@
+#include "weapons/pistols/webley/WebleyMenuBuild.h"
+
+#include "weapons/pistols/webley/Webley_All.h"
+
+namespace armavox {
+namespace {
+
+bool isShut(const StageGun& gun) {
+    return !dynamic_cast<const Webley_All&>(gun).coverOpen();
+}
+
+void equip(Webley_All& gun, AccessoryPanel& panel) {
+    panel.offer<FrameSwitchAccessory>({"shortBarrel", "acc_Btn_Short_Barrel"}, "mc_Barrel.mc_Barrel")
+        .changed.listen(panel.scope, [&gun](bool on) { gun.fitShortBarrel(on); });
+}
+
+} // namespace
+
+StageDescription WebleyMenuBuild() {
+    return {
+        .makeGun = makeGun<Webley_All>,
+        .gunName = "stage_Webley",
+        .zoomedIn = {276, 322, 2880.9, 3094.45},
+        .zoomedOut = {270, 298, 2105.25, 2261.35},
+        .lights = {Light::of("light_WebleyBarrel", isShut), Light::ammunition(),
+                   Light::of("light_WebleyChamber", &StageGun::isReady), Light::hammer()},
+        .labels = {{StageOption::simulateJams, "settings_txt_CylinderFront"}},
+        .panel = PanelDescription{.symbol = "acc_Webley_Bkgd",
+                                  .name = "acc_webley_Menu_All",
+                                  .keySuffix = "Webley",
+                                  .equip = forGun<Webley_All>(equip)},
+    };
+}
+
+} // namespace armavox

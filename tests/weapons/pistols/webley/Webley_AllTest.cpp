@@ -1,0 +1,136 @@
+#include "support/AppTest.h"
+
+namespace armavox {
+namespace {
+
+class Webley : public AppTest {
+protected:
+    void enter(const std::string& stored = {}) { run(stored + "\nlaunch\nshow weapon17\nwait 0.5"); }
+    void crack() { run("tap gun.mc_hitbox_Reload\nwait 0.4"); }
+    void flickOpen() {
+        crack();
+        run("jerk\nawait gun.mc_Barrel.rotation 90");
+    }
+    void loadAndShut() {
+        flickOpen();
+        run("wait 1\ntap gun.mc_Cylinder_Front_All.hitbox_LoadAll\ntap gun.mc_hitbox_Reload\nwait 0.4");
+    }
+};
+
+TEST_F(Webley, EjectsOnceInAnOpeningAndOffersRoundsByTheBarrelsAngle) {
+    enter();
+    crack();
+    run(R"(down 1 at 640 236
+           move 1 at 619 373
+           expect gun.mc_Barrel.rotation 55 1
+           expect plays.webley_Ejector 0
+           move 1 at 515 458
+           wait 0.9
+           expect gun.mc_Barrel.mc_Bullet_01.x -405
+           expect gun.mc_Cylinder_Front_All.alpha 0.75
+           move 1 at 619 373
+           wait 0.2
+           expect gun.mc_Cylinder_Front_All.visible false
+           expect gun.mc_Barrel.mc_Bullet_01.visible true
+           move 1 at 633 343
+           wait 0.2
+           expect gun.mc_Barrel.mc_Bullet_01.visible false
+           move 1 at 515 458
+           expect plays.webley_Ejector 1
+           expect plays.webley_Barrel_Full_Open 2)");
+}
+
+TEST_F(Webley, RoundsPutAwayBeforeTheyHaveAllComeStayAway) {
+    enter();
+    flickOpen();
+    run(R"(tap gun.mc_hitbox_Reload
+           wait 1
+           expect gun.mc_Barrel.mc_Bullet_01.alpha 0
+           expect gun.mc_Barrel.mc_Bullet_01.visible false)");
+}
+
+TEST_F(Webley, AChamberLoadedWhileTheOldRoundsFlyShowsItsCartridge) {
+    enter();
+    loadAndShut();
+    flickOpen();
+    run(R"(expect gun.bulletCount 0
+           tap gun.mc_Cylinder_Front_All.mc_Bullet_02
+           tap gun.mc_hitbox_Reload
+           expect plays.NineMM_GroupShells_Bounce 0
+           wait 1
+           expect gun.mc_Barrel.mc_Bullet_02.visible true
+           expect gun.ready true)");
+    flickOpen();
+    run("wait 1\nexpect plays.NineMM_SingleShell_Bounce 1");
+}
+
+TEST_F(Webley, WillNotStayShutCockedNorFireUnlatched) {
+    enter();
+    loadAndShut();
+    crack();
+    run(R"(tap gun.mc_hitbox_Hammer
+           wait 0.3
+           expect gun.currentRound 2
+           tap gun.mc_hitbox_Reload
+           wait 0.6
+           expect gun.mc_Barrel.rotation 12
+           tap gun.mc_hitbox_Trigger
+           expect plays.webley_Dry_Fire 1
+           expect plays.webley_Fire 0
+           tap gun.mc_hitbox_Reload
+           wait 0.6
+           expect gun.coverOpen false)");
+}
+
+TEST_F(Webley, AJerkShutsItOnlyWellAfterTheOneThatOpenedIt) {
+    enter();
+    run("jerk\nwait 0.6\nexpect gun.coverOpen false");
+    flickOpen();
+    run(R"(wait 0.5
+           jerk
+           wait 1.2
+           expect gun.coverOpen true
+           jerk
+           wait 0.3
+           expect gun.mc_Barrel.rotation 0)");
+}
+
+TEST_F(Webley, ASpinStopsPartWayAndTheNextCockingFinishesTheChamber) {
+    enter();
+    flickOpen();
+    run(R"(down 1 at 520 200
+           move 1 at 440 200 0.01
+           up 1
+           wait 1.6
+           expect plays.webley_Cylinder_Spin 1
+           expect gun.currentRound 2
+           expect gun.mc_Barrel.mc_Cylinder.frame 5
+           expect gun.mc_Cylinder_Front_All.rotation 40
+           tap gun.mc_hitbox_Reload
+           wait 0.3
+           tap gun.mc_hitbox_Hammer
+           wait 0.3
+           expect gun.currentRound 3
+           expect gun.mc_Cylinder_Front_All.rotation 60
+           expect gun.mc_Barrel.mc_Bullet_03.y -224.4 0.1)");
+}
+
+TEST_F(Webley, AutoReloadNeedsOnePressAndUnlimitedRoundsStayLive) {
+    enter("store autoReloadWebleyData 1\nstore unlimitedAmmoWebleyData 1\nstore simulateJamsWebleyData 2");
+    run(R"(tap gun.mc_hitbox_Reload
+           wait 1
+           expect gun.bulletCount 0
+           expect gun.mc_Cylinder_Front_All.visible false
+           wait 0.45
+           expect gun.coverOpen true
+           wait 0.3
+           repeat 8
+             tap gun.mc_hitbox_Trigger
+             wait 0.3
+           end
+           expect plays.webley_Fire 8
+           expect gun.bulletCount 6)");
+}
+
+} // namespace
+} // namespace armavox
