@@ -3,7 +3,9 @@
 #include "shell/LoadingScreen.h"
 #include "shell/StageScreen.h"
 #include "shell/home/HomeScreen.h"
+#include "shell/selection/LastGunSelected.h"
 #include "shell/selection/SelectionScreen.h"
+#include "shell/tutorial/TutorialScreen.h"
 
 #include <stdexcept>
 
@@ -42,6 +44,9 @@ AppRoot::ScreenMaker AppRoot::makerOf(std::string_view label) {
         return [this, weapon] { return std::make_unique<StageScreen>(*this, *weapon); };
     if (label == "weaponSelect")
         return [this] { return std::make_unique<SelectionScreen>(*this); };
+    if (const CatalogueRow* weapon = &WeaponCatalogue::rows()[readLastGunSelected(store_) - 1];
+        label == "tutorials" && weapon->lesson)
+        return [this, weapon] { return std::make_unique<TutorialScreen>(*this, *weapon); };
     throw std::invalid_argument("there is no screen " + std::string(label));
 }
 

@@ -1,8 +1,11 @@
 #include "shell/WeaponCatalogue.h"
 
+#include "weapons/pistols/luger/LugerLesson.h"
 #include "weapons/pistols/luger/LugerMenuBuild.h"
 #include "weapons/pistols/m1911/M1911MenuBuild.h"
+#include "weapons/pistols/p38/P38Lesson.h"
 #include "weapons/pistols/p38/P38MenuBuild.h"
+#include "weapons/pistols/ppk/PPKLesson.h"
 #include "weapons/pistols/ppk/PPKMenuBuild.h"
 #include "weapons/pistols/webley/WebleyMenuBuild.h"
 
@@ -24,6 +27,7 @@ constexpr CatalogueRow catalogue[]{
         .gunSymbol = "Luger_All",
         .keys = {"Luger", selfLoader},
         .builder = LugerMenuBuild,
+        .lesson = tutorial_Visuals_Luger,
     },
     {
         .number = 16,
@@ -31,6 +35,7 @@ constexpr CatalogueRow catalogue[]{
         .gunSymbol = "P38_All",
         .keys = {"P38", selfLoader},
         .builder = P38MenuBuild,
+        .lesson = tutorial_Visuals_P38,
     },
     {
         .number = 17,
@@ -45,6 +50,7 @@ constexpr CatalogueRow catalogue[]{
         .gunSymbol = "PPK_All",
         .keys = {"PPK", selfLoader},
         .builder = PPKMenuBuild,
+        .lesson = tutorial_Visuals_PPK,
     },
     {
         .number = 12,

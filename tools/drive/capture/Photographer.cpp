@@ -15,8 +15,8 @@ constexpr int gutter = 4;
 
 class ContactSheet {
 public:
-    ContactSheet(int count, PixelSize cell)
-        : cell_(cell), columns_(static_cast<int>(std::ceil(std::sqrt(count)))),
+    ContactSheet(int count, int columns, PixelSize cell)
+        : cell_(cell), columns_(columns),
           image_(offsetOf(columns_, cell.width), offsetOf((count + columns_ - 1) / columns_, cell.height)) {
         SDL_FillRect(image_.surface(), nullptr, SDL_MapRGB(image_.surface()->format, 255, 255, 255));
     }
@@ -62,10 +62,17 @@ Image Photographer::shot() {
 }
 
 Image Photographer::contactSheet(int count, Duration interval) {
-    ContactSheet sheet(count, {.width = size_.width / 2, .height = size_.height / 2});
-    for (int index = 0; index < count; ++index) {
+    const int columns = static_cast<int>(std::ceil(std::sqrt(count)));
+    return contactSheet(count, columns, [&](int index) {
         if (index > 0)
             simulation_.wait(interval);
+    });
+}
+
+Image Photographer::contactSheet(int count, int columns, const std::function<void(int)>& advanceTo) {
+    ContactSheet sheet(count, columns, {.width = size_.width / 2, .height = size_.height / 2});
+    for (int index = 0; index < count; ++index) {
+        advanceTo(index);
         sheet.paste(index, shot());
     }
     return std::move(sheet).finish();

@@ -3,6 +3,8 @@
 #include "drive/DriverOptions.h"
 #include "platform/sdl/Image.h"
 
+#include <functional>
+
 namespace armavox {
 
 class Simulation;
@@ -16,6 +18,8 @@ public:
     Image shot();
     /// The present frame and those that follow at this interval, row by row, each at half its size.
     Image contactSheet(int count, Duration interval);
+    /// Any frames: `advanceTo` brings the app to each cell's, given its index.
+    Image contactSheet(int count, int columns, const std::function<void(int)>& advanceTo);
 
 private:
     struct Studio;

@@ -1,6 +1,7 @@
 #include "drive/script/Commands.h"
 
 #include "drive/Driver.h"
+#include "drive/capture/LessonSheet.h"
 #include "drive/hand/Aim.h"
 #include "drive/script/Expectation.h"
 #include "drive/script/Readings.h"
@@ -163,6 +164,12 @@ void sheet(Driver& driver, Words& words) {
     driver.photographer.contactSheet(count, words.duration()).savePng(file);
 }
 
+void lessonSheet(Driver& driver, Words& words) {
+    const std::string file = words.word("a file");
+    const int first = static_cast<int>(words.integer(1));
+    photographLesson(driver, first, static_cast<int>(words.integer(first))).savePng(file);
+}
+
 constexpr Named<void (*)(Driver&, Words&)> commands[] = {
     {"store", store},
     {"device", device},
@@ -197,6 +204,7 @@ constexpr Named<void (*)(Driver&, Words&)> commands[] = {
     {"await", await},
     {"shot", shot},
     {"sheet", sheet},
+    {"lesson", lessonSheet},
     {"record", [](Driver& d, Words& w) { d.simulation.recorder().start(w.word("a file")); }},
 };
 

@@ -1,0 +1,44 @@
+#include "weapons/pistols/ppk/PPKLesson.h"
+
+#include "weapons/common/lesson/Lesson.h"
+#include "weapons/common/lesson/MagazinePages.h"
+#include "weapons/pistols/DoubleActionPages.h"
+#include "weapons/pistols/ppk/PPK_All.h"
+
+namespace armavox {
+namespace {
+
+using namespace lesson;
+
+LessonPage release(const DoubleActionPages& ppk) {
+    return {
+        .title = "Release the slide",
+        .text =
+            "With a full magazine in, drag the open slide back a little and let go.\nIt runs forward, ready to fire.",
+        .view = ppk.slideView(),
+        .cues = {ppk.pullSlide(22, 36, 100)},
+        .table = {{1, {ppk.reloaded()}}, {36, {ppk.slideCloses()}}},
+    };
+}
+
+Pages pages(PPK_All& gun) {
+    const DoubleActionPages ppk{.gun = gun,
+                                .leverOnFire = -68,
+                                .hammerCocked = -65,
+                                .slideForward = 545.5,
+                                .slideAfterShot = 545.5,
+                                .slideHeldOpen = 235,
+                                .slideBack = 235};
+    Pages pages = ppk.loadAndFire();
+    pages.push_back(magazineOutByTap(gun.magazine, 31).posed({ppk.ranDry()}));
+    pages.push_back(release(ppk));
+    return pages;
+}
+
+} // namespace
+
+Lesson tutorial_Visuals_PPK() {
+    return Lesson(pages);
+}
+
+} // namespace armavox

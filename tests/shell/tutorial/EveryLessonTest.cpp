@@ -1,0 +1,77 @@
+#include "shell/WeaponCatalogue.h"
+#include "support/AppTest.h"
+#include "weapons/common/lesson/LessonSequence.h"
+
+namespace armavox {
+namespace {
+
+/// The carousel positions of the weapons that have a lesson.
+std::vector<int> positions() {
+    std::vector<int> found;
+    for (int position = 1; const CatalogueRow& weapon : WeaponCatalogue::rows()) {
+        if (weapon.lesson)
+            found.push_back(position);
+        ++position;
+    }
+    return found;
+}
+
+class EveryLesson : public AppTest, public testing::WithParamInterface<int> {
+protected:
+    int soundsPlayed() {
+        int count = 0;
+        for (const std::string& name : runtime().sounds.names())
+            count += runtime().sounds.plays(name);
+        return count;
+    }
+
+    void playPass(const TutorialVisual& page) {
+        if (const Clip* flash = page.find("armavox.mc_FireBurst")) {
+            EXPECT_FALSE(flash->visible());
+        }
+        const auto playUntil = [&](int frame) {
+            const auto reached = [&] {
+                expectFingersInTheWindow(page);
+                return page.passFrame() == frame;
+            };
+            ASSERT_TRUE(simulation().waitUntil(reached, 20s));
+        };
+        playUntil(page.passFrames());
+        playUntil(1);
+    }
+
+    static void expectFingersInTheWindow(const Clip& page) {
+        const Clip& window = page["window"];
+        for (const auto& hand : page["gunRoom"].parent()->children()) {
+            const Clip* touch = hand->find("cueTouch");
+            if (touch && touch->visible() && touch->alpha() == 1) {
+                ASSERT_TRUE(window.box().contains(window.stageToLocal(touch->localToStage({}))));
+            }
+        }
+    }
+};
+
+TEST_P(EveryLesson, PlaysEachPageTwiceInSilenceWithItsGesturesInView) {
+    run("store lastGunSelected " + std::to_string(GetParam()) + "\nlaunch\nshow tutorials\nwait 1");
+    auto& sequence = dynamic_cast<LessonSequence&>(clip("tutorialVisualAll"));
+    const int playedBefore = soundsPlayed();
+
+    sequence.turn(0); // the first page afresh, now that the intro is over
+    for (int number = 1; number <= sequence.pageCount(); ++number, sequence.turn(1)) {
+        SCOPED_TRACE("page " + std::to_string(number));
+        const TutorialVisual& page = sequence.induvidualMovies();
+        EXPECT_NE(page.page().title, "");
+        EXPECT_NE(page.page().text, "");
+        playPass(page);
+        playPass(page);
+    }
+    EXPECT_GT(sequence.pageCount(), 2);
+    EXPECT_EQ(soundsPlayed(), playedBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLesson, testing::ValuesIn(positions()), [](const auto& position) {
+    return std::string(WeaponCatalogue::rows()[position.param - 1].keys.suffix);
+});
+
+} // namespace
+} // namespace armavox

@@ -1,0 +1,75 @@
+#include "support/AppTest.h"
+
+namespace armavox {
+namespace {
+
+using Tutorials = AppTest;
+
+TEST_F(Tutorials, PagesByArrowAndSwipeAndStopsAtBothEnds) {
+    run(R"(launch
+           show tutorials
+           wait 1
+           expect tutorialLeftArrow.visible false
+           expect tutorialDescriptionAll.title.text "Take the safety off"
+           down a at 200 300
+           move a 600 0
+           up a
+           expect tutorialVisualAll.page 1
+           down a at 800 300
+           move a -400 0
+           up a
+           expect tutorialDescriptionAll.pageNumber.text "3 / 9"
+           expect tutorialLeftArrow.visible true
+           repeat 6
+               tap tutorialRightArrow
+           end
+           expect tutorialRightArrow.visible false
+           expect tutorialDescriptionAll.title.text "Choose your options"
+           down a at 800 300
+           move a -400 0
+           up a
+           expect tutorialVisualAll.page 9
+           tap tutorialLeftArrow
+           expect tutorialVisualAll.page 8
+           expect tutorialVisualAll.induvidualMovies.passFrame < 4
+           expect tutorialRightArrow.visible true)");
+}
+
+TEST_F(Tutorials, ShowsTheLessonOfTheStoredWeaponOrElseTheFirst) {
+    const std::pair<std::string, std::string_view> cases[]{
+        {"2", "P38_All"}, {"4", "PPK_All"}, {"21", "Luger_All"}, {"-1", "Luger_All"}};
+    for (const auto& [stored, gun] : cases) {
+        run("store lastGunSelected " + stored + "\nlaunch\nshow tutorials");
+        EXPECT_EQ(clip("tutorialVisualAll.induvidualMovies.armavox").symbol().name, gun) << stored;
+        run("close");
+    }
+}
+
+TEST_F(Tutorials, TheBackButtonFreezesThePageAndTheBackKeyLetsItPlayOn) {
+    run("launch\nshow tutorials\nwait 1\ntap tutorialBack");
+    const std::string frozenAt = value("tutorialVisualAll.induvidualMovies.passFrame");
+    run("wait 0.2\nexpect tutorialVisualAll.induvidualMovies.passFrame " + frozenAt);
+    run(R"(wait 0.15
+           expect screen weaponSelect
+           show tutorials
+           key back
+           wait 0.25
+           key back
+           expect tutorialVisualAll.induvidualMovies.passFrame 8
+           wait 0.1
+           expect screen weaponSelect)");
+}
+
+TEST_F(Tutorials, TheLugersToggleRisesTwoFramesAFrameAndSnapsShutOnEveryPass) {
+    run("launch\nshow tutorials\nwait 1\nrepeat 3\ntap tutorialRightArrow\nend");
+    const std::string page = "tutorialVisualAll.induvidualMovies.";
+    const std::pair<int, int> toggleOnFrame[]{{10, 19}, {18, 35}, {24, 35}, {25, 30}, {27, 1}, {1, 1}, {10, 19}};
+    for (const auto& [frame, toggle] : toggleOnFrame) {
+        run("await " + page + "passFrame " + std::to_string(frame));
+        EXPECT_EQ(clip(page + "armavox.mc_ChargingHandle").frame(), toggle) << frame;
+        EXPECT_EQ(clip(page + "armavox_warning_01.warningSymbol03").frame(), frame >= 25 ? 2 : 1) << frame;
+    }
+}
+
+} // namespace
+} // namespace armavox
