@@ -8,6 +8,7 @@
 #include "weapons/pistols/ppk/PPKLesson.h"
 #include "weapons/pistols/ppk/PPKMenuBuild.h"
 #include "weapons/pistols/webley/WebleyMenuBuild.h"
+#include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
 
 #include <algorithm>
 
@@ -118,6 +119,7 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "KARABINER 98K",
         .gunSymbol = "kar98_All",
         .keys = {"Kar98k", boltAction},
+        .builder = Kar98kMenuBuild,
     },
     {
         .number = 6,

@@ -3,17 +3,13 @@
 namespace armavox {
 namespace {
 
-constexpr double groundY = 1000;
 constexpr Duration spinDelay = 10ms;
 
 } // namespace
 
 ShellEjector::ShellEjector(StageGun& gun, const Clip& chamberRound, const Ejection& ejection)
     : gun_(gun), sheet_(ejection), roundSymbol_(gun.runtime.art.symbol(ejection.round)), port_(chamberRound.position()),
-      roundHeight_(chamberRound.height()),
-      tail_(gun, ejection.tail), ejectSFXArray_{gun.sound("NineMM_Shell_Bounce_01"),
-                                                gun.sound("NineMM_Shell_Bounce_02"),
-                                                gun.sound("NineMM_Shell_Bounce_03")} {}
+      roundHeight_(chamberRound.height()), tail_(gun, ejection.tail), bounce_(gun) {}
 
 void ShellEjector::eject(int frame, bool smoking) {
     Clip& shell = gun_.addEffect(roundSymbol_, sheet_.depth);
@@ -47,15 +43,7 @@ void ShellEjector::tweenBulletDown(Clip& shell, double onwardsX, double spin) {
     // Once clear of the port it falls on the near side, unless the gun throws to the far side.
     if (!sheet_.depth.part.empty())
         shell.bringToFront();
-    gun_.scope.tween(shell, sheet_.fall, {.y = groundY, .alpha = 0}).ease(Ease::sineIn);
-    gun_.scope.tween(shell, sheet_.fall, {.x = shell.x() + onwardsX, .rotation = shell.rotation() + spin})
-        .ease(Ease::linear)
-        .then([this, &shell] { removeEjectedShell(shell); });
-}
-
-void ShellEjector::removeEjectedShell(Clip& shell) {
-    shell.remove();
-    ejectSFXArray_[gun_.runtime.random.index(ejectSFXArray_.size())].play();
+    bounce_.drop(shell, sheet_.fall, {.x = shell.x() + onwardsX, .rotation = shell.rotation() + spin});
 }
 
 } // namespace armavox

@@ -1,9 +1,8 @@
 #pragma once
 
+#include "weapons/common/effects/CaseBounce.h"
 #include "weapons/common/effects/ChamberSmoke.h"
 #include "weapons/common/effects/ShellSmokeTail.h"
-
-#include <array>
 
 namespace armavox {
 
@@ -40,7 +39,6 @@ public:
 private:
     void rise(Clip& shell, const Throw& arc);
     void tweenBulletDown(Clip& shell, double onwardsX, double spin);
-    void removeEjectedShell(Clip& shell);
 
     StageGun& gun_;
     Ejection sheet_;
@@ -48,7 +46,7 @@ private:
     Point port_;
     double roundHeight_;
     ShellSmokeTail tail_;
-    std::array<Sound, 3> ejectSFXArray_;
+    CaseBounce bounce_;
 };
 
 } // namespace armavox

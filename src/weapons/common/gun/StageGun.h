@@ -63,6 +63,8 @@ public:
     bool onAutomatic() const { return firingMode == FiringMode::automatic || firingMode == FiringMode::autoslow; }
     bool magazineIsSeated() const { return magazineInGun && !magazineIsAnimating; }
 
+    /// Whether it has been loaded, so that a change to or from unlimited ammunition changes its count.
+    virtual bool isLoaded() const { return magazineIsSeated(); }
     /// What the ready light shows.
     virtual bool isReady() const { return false; }
     /// The stage's start-up step, which leaves the gun empty for the user to load.

@@ -174,7 +174,7 @@ void StageBuilder::applyCapacity() {
     const bool unlimited = gun_.options.unlimitedAmmo;
     gun_.options.magazineCapacity = unlimited ? unlimitedRounds : gun_.magazineSize;
     const bool overfull = gun_.bulletCount > std::max(description_.capacity, description_.largestCapacity);
-    if (gun_.magazineIsSeated() && (unlimited || overfull))
+    if (gun_.isLoaded() && (unlimited || overfull))
         gun_.bulletCount = gun_.options.magazineCapacity;
 }
 

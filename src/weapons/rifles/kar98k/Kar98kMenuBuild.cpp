@@ -1,0 +1,48 @@
+#include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
+
+#include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/rifles/kar98k/kar98_All.h"
+
+namespace armavox {
+namespace {
+
+constexpr double slide = 600;
+
+/// The bayonet's grip lies where the cleaning rod does, so the one leaves as the other arrives.
+void makeRoomFor(Accessory& bayonet, Clip& rod, AccessoryPanel& panel) {
+    bayonet.changing.listen(panel.scope, [&rod, &panel, cleaningRodEquipedX = rod.x()](bool on) {
+        const Targets place{.x = cleaningRodEquipedX + (on ? slide : 0), .alpha = on ? 0 : 1};
+        if (panel.initialSetUp()) {
+            rod.set(place);
+        } else {
+            rod.show();
+            panel.scope.tween(rod, 1s, place).ease(on ? Ease::circIn : Ease::circOut);
+        }
+    });
+    bayonet.changed.listen(panel.scope, [&rod](bool on) { rod.setVisible(!on); });
+}
+
+void equip(StageGun& gun, AccessoryPanel& panel) {
+    auto& bayonet = panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"},
+                                                  SlideIn{.parts = {"acc_Bayonet"}, .waitsAt = {slide, 0}});
+    makeRoomFor(bayonet, gun["acc_Cleaning_Rod"], panel);
+    panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"}, SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-slide, 0}});
+}
+
+} // namespace
+
+StageDescription Kar98kMenuBuild() {
+    return {
+        .makeGun = makeGun<kar98_All>,
+        .gunName = "stage_k98",
+        .capacity = 5,
+        .zoomedIn = {213, 386, 6119.85, 2118.05},
+        .zoomedOut = {269, 236, 2021.35, 699.6},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready()},
+        .panel =
+            PanelDescription{
+                .symbol = "acc_Kar98K_Bkgd", .name = "acc_kar98k_Menu_All", .keySuffix = "Kar98k", .equip = equip},
+    };
+}
+
+} // namespace armavox
