@@ -9,6 +9,7 @@
 #include "weapons/pistols/ppk/PPKMenuBuild.h"
 #include "weapons/pistols/webley/WebleyMenuBuild.h"
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
+#include "weapons/submachine_guns/sten/STENMenuBuild.h"
 
 #include <algorithm>
 
@@ -65,6 +66,7 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "STEN MARK II",
         .gunSymbol = "sten_All",
         .keys = {"STEN", automatic},
+        .builder = STENMenuBuild,
     },
     {
         .number = 15,

@@ -36,6 +36,10 @@ void Accessory::toggleAndStore() {
         changing(equiped_);
         toggle();
     }
+    storeChoice();
+}
+
+void Accessory::storeChoice() {
     SettingsStore& store = panel.gun.host.store();
     store.write(key_, equiped_ ? fitted : notFitted);
     store.flush();

@@ -42,11 +42,12 @@ protected:
     /// Moves it towards `equiped`, and calls `arrive` when it is there.
     virtual void toggle() = 0;
     void arrive();
+    void storeChoice();
 
     AccessoryPanel& panel;
 
 private:
-    void toggleAndStore();
+    virtual void toggleAndStore();
 
     Clip& button_;
     std::string key_;

@@ -11,7 +11,7 @@ const FirearmSheet firearm{
              .boltRackBackSound = "sten_CH_Back",
              .boltLockForwardSound = "sten_CH_Forward_Quiet"},
     .chamber = {.bulletOffsetToBolt = 261,
-                .stagingBelow = 0.4,
+                .stagingBelow = 0.372,
                 .stagingBulletRotation = -1,
                 .ejection = {.round = "bullet9mm",
                              .startAhead = 20,

@@ -1,0 +1,37 @@
+#include "weapons/submachine_guns/sten/STENMenuBuild.h"
+
+#include "weapons/submachine_guns/sten/sten_All.h"
+
+namespace armavox {
+namespace {
+
+constexpr double suppressedBarrelOffset = 377;
+
+void equip(sten_All& gun, AccessoryPanel& panel) {
+    auto& barrel = panel.offer<FrameSwitchAccessory>({"shortBarrel", "acc_Btn_Short_Barrel"}, "mc_Receiver.mc_Forend");
+    barrel.changed.listen(panel.scope, [&shot = gun.shot](bool suppressed) {
+        shot.muzzle = suppressed ? Muzzle::silencer : Muzzle::bare;
+        shot.moveMuzzle(suppressed ? suppressedBarrelOffset : 0);
+    });
+    panel.offer<FrameSwitchAccessory>({"stock", "acc_Btn_Stock"}, "mc_Receiver.mc_Stock");
+}
+
+} // namespace
+
+StageDescription STENMenuBuild() {
+    return {
+        .makeGun = makeGun<sten_All>,
+        .gunName = "stage_STEN",
+        .capacity = 32,
+        .zoomedIn = {-40, 292, 3737.25, 2433.35},
+        .zoomedOut = {280, 246, 1464.7, 953.65},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
+        .performanceNote = true,
+        .panel = PanelDescription{.symbol = "acc_STEN_Bkgd",
+                                  .name = "acc_sten_Menu_All",
+                                  .keySuffix = "STEN",
+                                  .equip = forGun<sten_All>(equip)},
+    };
+}
+
+} // namespace armavox
