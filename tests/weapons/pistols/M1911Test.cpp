@@ -1,4 +1,4 @@
-#include "support/AppTest.h"
+#include "support/GunTest.h"
 
 #include <string>
 
@@ -8,56 +8,41 @@ namespace {
 constexpr auto jamsOn = "1", jamsOff = "2";
 
 /// On its stage, with a full magazine in, the chamber empty and the safety off.
-class M1911 : public AppTest {
+class M1911 : public GunTest {
 protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        enter(jamsOff);
-    }
+    void SetUp() override { load(jamsOff); }
 
-    void enter(const std::string& jams) {
+    void load(const std::string& jams) {
         run("store simulateJamsM1911Data " + jams);
-        run(R"(launch
-               show weapon12
-               wait 1.5
-               tap gun.mc_hitbox_Reload
-               await gun.bulletCount 7)");
-        slideSafety("Safe", "Semi");
+        enter("weapon12");
+        tapMagazineRelease();
+        slide("gun.mc_hitbox_Safe", "gun.mc_hitbox_Semi");
     }
 
-    void slideSafety(const std::string& from, const std::string& to) {
-        run("down thumb gun.mc_hitbox_" + from + "\nmove thumb gun.mc_hitbox_" + to + "\nup thumb\nwait 0.2");
-    }
+    void applySafety() { slide("gun.mc_hitbox_Semi", "gun.mc_hitbox_Safe"); }
+    void rackSlide(int distance = 320) { rack("gun.mc_ChargingHandle 0.5 0.5", distance); }
 
     void drawSlide(int distance) {
         run("down hand gun.mc_ChargingHandle 0.5 0.5\nmove hand -" + std::to_string(distance) + " 0 0.3");
     }
 
-    void rack(int distance = 320) {
-        drawSlide(distance);
-        run("up hand\nwait 0.5");
-    }
-
     void fireToEmpty() {
-        rack();
-        run(R"(repeat 7
-                   tap gun.mc_hitbox_Trigger
-                   wait 0.4
-               end
-               expect gun.boltReleaseEngaged true)");
+        rackSlide();
+        pullTrigger(7);
+        run("expect gun.boltReleaseEngaged true");
     }
 };
 
 TEST_F(M1911, TheSlideCocksTheHammerFromFortyUnitsBack) {
-    rack(39);
+    rackSlide(39);
     run("expect gun.isCocked false");
-    rack(41);
+    rackSlide(41);
     run(R"(expect gun.isCocked true
            expect gun.ready false)");
 }
 
 TEST_F(M1911, OnlyClicksUntilTheHammerIsCocked) {
-    rack();
+    rackSlide();
     run(R"(tap gun.mc_hitbox_CockingHandle
            wait 0.3
            tap gun.mc_hitbox_Trigger
@@ -71,8 +56,8 @@ TEST_F(M1911, OnlyClicksUntilTheHammerIsCocked) {
 }
 
 TEST_F(M1911, TheSafetyHoldsSlideHammerAndTriggerAsTheyAre) {
-    rack();
-    slideSafety("Semi", "Safe");
+    rackSlide();
+    applySafety();
     drawSlide(100);
     run(R"(expect gun.mc_ChargingHandle.x 110.5
            up hand
@@ -88,8 +73,8 @@ TEST_F(M1911, TheSafetyHoldsSlideHammerAndTriggerAsTheyAre) {
 
 TEST_F(M1911, AJamRefusesTriggerAndSafetyUntilTheCaseIsRackedOut) {
     run("close");
-    enter(jamsOn);
-    rack();
+    load(jamsOn);
+    rackSlide();
     run(R"(jam
            tap gun.mc_hitbox_Trigger
            wait 0.4
@@ -98,9 +83,9 @@ TEST_F(M1911, AJamRefusesTriggerAndSafetyUntilTheCaseIsRackedOut) {
            expect gun.mc_ChargingHandle.x -29.5
            expect gun.mc_ChamberRound.rotation 10
            expect gun.bulletCount 7)");
-    slideSafety("Semi", "Safe");
+    applySafety();
     run("expect gun.firingMode semi");
-    rack(175);
+    rackSlide(175);
     run(R"(expect gun.rifleIsJammed false
            expect gun.bulletCount 6
            expect gun.ready true)");
@@ -114,9 +99,9 @@ TEST_F(M1911, AnEmptyMagazineCatchesOnlyASlideLetGoWellBehindTheStop) {
            up hand
            tap gun.mc_hitbox_BoltRelease
            wait 0.3)");
-    rack(262);
+    rackSlide(262);
     run("expect gun.mc_ChargingHandle.x 110.5");
-    rack(270);
+    rackSlide(270);
     run(R"(expect gun.mc_ChargingHandle.x -146
            expect gun.boltReleaseEngaged true)");
 }
@@ -141,13 +126,13 @@ TEST_F(M1911, ASlideLockedByHandIsFreedByDrawingItBack) {
            up thumb
            wait 0.3
            expect gun.boltReleaseEngaged true)");
-    rack(30);
+    rackSlide(30);
     run(R"(expect gun.ready true
            expect gun.bulletCount 7)");
 }
 
 TEST_F(M1911, ClosesAfterTheLastRoundWhenTheMagazineIsOut) {
-    rack();
+    rackSlide();
     run(R"(tap gun.mc_hitbox_Reload
            await gun.magazineInGun false
            expect gun.bulletCount 1
