@@ -2,6 +2,7 @@
 
 #include "weapons/pistols/luger/LugerLesson.h"
 #include "weapons/pistols/luger/LugerMenuBuild.h"
+#include "weapons/pistols/m1911/M1911Lesson.h"
 #include "weapons/pistols/m1911/M1911MenuBuild.h"
 #include "weapons/pistols/p38/P38Lesson.h"
 #include "weapons/pistols/p38/P38MenuBuild.h"
@@ -60,6 +61,7 @@ constexpr CatalogueRow catalogue[]{
         .gunSymbol = "m1911_All",
         .keys = {"M1911", selfLoader},
         .builder = M1911MenuBuild,
+        .lesson = tutorial_Visuals_M1911Zarn,
     },
     {
         .number = 9,

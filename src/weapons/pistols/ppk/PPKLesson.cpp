@@ -2,7 +2,7 @@
 
 #include "weapons/common/lesson/Lesson.h"
 #include "weapons/common/lesson/MagazinePages.h"
-#include "weapons/pistols/DoubleActionPages.h"
+#include "weapons/pistols/SlidePistolPages.h"
 #include "weapons/pistols/ppk/PPK_All.h"
 
 namespace armavox {
@@ -10,7 +10,7 @@ namespace {
 
 using namespace lesson;
 
-LessonPage release(const DoubleActionPages& ppk) {
+LessonPage release(const SlidePistolPages& ppk) {
     return {
         .title = "Release the slide",
         .text =
@@ -22,13 +22,15 @@ LessonPage release(const DoubleActionPages& ppk) {
 }
 
 Pages pages(PPK_All& gun) {
-    const DoubleActionPages ppk{.gun = gun,
-                                .leverOnFire = -68,
-                                .hammerCocked = -65,
-                                .slideForward = 545.5,
-                                .slideAfterShot = 545.5,
-                                .slideHeldOpen = 235,
-                                .slideBack = 235};
+    const SlidePistolPages ppk{.gun = gun,
+                               .magazine = gun.magazine,
+                               .selector = gun.selector,
+                               .leverOnFire = -68,
+                               .hammerCocked = -65,
+                               .slideForward = 545.5,
+                               .slideAfterShot = 545.5,
+                               .slideHeldOpen = 235,
+                               .slideBack = 235};
     Pages pages = ppk.loadAndFire();
     pages.push_back(magazineOutByTap(gun.magazine, 31).posed({ppk.ranDry()}));
     pages.push_back(release(ppk));

@@ -1,0 +1,140 @@
+#include "weapons/pistols/SlidePistolPages.h"
+
+#include "weapons/common/lesson/Framing.h"
+#include "weapons/common/lesson/MagazinePages.h"
+
+namespace armavox::lesson {
+namespace {
+
+constexpr const char* slide = "mc_ChargingHandle";
+constexpr const char* hammer = "mc_CockingHandle";
+constexpr const char* trigger = "mc_Trigger";
+
+Step slideStopDrops() {
+    return showFrame("mc_BoltRelease", "BoltReleaseClosed");
+}
+
+} // namespace
+
+Pages SlidePistolPages::loadAndFire() const {
+    const Steps unloaded{offSafe(), lights({2, 1, 0, 0, 2})};
+    return {
+        safetyOff(),
+        magazineInByTap(magazine, 34).posed(unloaded),
+        magazineInBySwipe(magazine, 30).posed(unloaded),
+        magazineInByJerk(magazine, jerkFrame).posed(unloaded),
+        rack(),
+        fire(),
+    };
+}
+
+Step SlidePistolPages::offSafe() const {
+    return set(selector.lever, {.rotation = leverOnFire});
+}
+
+Step SlidePistolPages::cocked() const {
+    return all({offSafe(), set(hammer, {.rotation = hammerCocked}), set(trigger, triggerAtRest)});
+}
+
+Step SlidePistolPages::slideAt(double x) const {
+    Steps steps{set(slide, {.x = x})};
+    if (bolt == Bolt::goesWithSlide)
+        steps.push_back(set(gun.action.bolt, {.x = gun.action.boltXFor(x)}));
+    return all(steps);
+}
+
+Step SlidePistolPages::slideRuns(Duration time, double x) const {
+    Steps steps{tween(slide, time, {.x = x})};
+    if (bolt == Bolt::goesWithSlide)
+        steps.push_back(tween(gun.action.bolt, time, {.x = gun.action.boltXFor(x)}));
+    return all(steps);
+}
+
+Step SlidePistolPages::slideStopRaised() {
+    return showFrame("mc_BoltRelease", "BoltReleaseOpen");
+}
+
+Step SlidePistolPages::ranDry() const {
+    return all({cocked(), slideAt(slideHeldOpen), lights({2, 1, 1, 2, 2})});
+}
+
+Step SlidePistolPages::reloaded() const {
+    return all({ranDry(), light(2, 2)});
+}
+
+Step SlidePistolPages::slideCloses() const {
+    return all({slideRuns(100ms, slideAfterShot), light(3, 2)});
+}
+
+Rect SlidePistolPages::slideView() const {
+    const Rect action = around(gun, {slide, "mc_hitbox_Trigger"}, 60);
+    return joined(joined(action, reachOf(gun["mc_Barrel"], {})), reachOf(gun[slide], {.x = slideBack}));
+}
+
+Cue SlidePistolPages::pullSlide(int first, int last, double distance) const {
+    return drag(first, last, serrations, {-distance, 0});
+}
+
+LessonPage SlidePistolPages::safetyOff() const {
+    return {
+        .title = "Take the safety off",
+        .text = safetyText,
+        .view = slideView(),
+        .cues = {swipe(32, 44, selector.boxOf(FiringMode::safe), selector.boxOf(FiringMode::semi)).from(Side::left)},
+        .table = {{1, {set(selector.lever, {.rotation = 0}), light(1, 1), light(5, 2)}},
+                  {40, {tween(selector.lever, 100ms, {.rotation = leverOnFire}), light(1, 2)}}},
+    };
+}
+
+LessonPage SlidePistolPages::rack() const {
+    return {
+        .title = "Chamber a round",
+        .text = "Drag the slide all the way back and let go.\nThis cocks the hammer and loads the first round.",
+        .view = slideView(),
+        .cues = {pullSlide(1, 25, slideForward - slideBack)},
+        .table = {{1, {offSafe(), set(hammer, {.rotation = 0}), slideAt(slideForward)}},
+                  {1, {lights({2, 2, 1, 1, 2})}},
+                  {2, {tween(hammer, 200ms, {.rotation = hammerCocked}), slideRuns(500ms, slideBack)}},
+                  {15, {light(4, 2)}},
+                  {25, {slideRuns(200ms, slideForward), light(3, 2)}}},
+    };
+}
+
+LessonPage SlidePistolPages::fire() const {
+    return {
+        .title = "Fire",
+        .text = "Tap the trigger.\nEach tap fires one shot, and the slide loads the next round by itself.",
+        .view = joined(whole(gun), reachOf(gun["mc_FireBurst"], {})),
+        .cues = {tap(11, "mc_hitbox_Trigger")},
+        .table = {{1, {cocked(), lights({2, 2, 2, 2, 2})}},
+                  {12, {slideRuns(100ms, slideBack), showFlash()}},
+                  {12, {tween(trigger, 200ms, triggerPulled)}},
+                  {15, {slideRuns(100ms, slideAfterShot), hideFlash()}},
+                  {16, {tween(trigger, 200ms, triggerAtRest)}}},
+    };
+}
+
+LessonPage SlidePistolPages::releaseBySlideStop() const {
+    return {
+        .title = "Release the slide",
+        .text =
+            "With a full magazine in, tap the slide stop above the trigger.\nThe slide runs forward, ready to fire.",
+        .view = slideView(),
+        .cues = {tap(27, "mc_hitbox_BoltRelease")},
+        .table = {{1, {reloaded(), slideStopRaised()}}, {27, {slideStopDrops(), slideCloses()}}},
+    };
+}
+
+LessonPage SlidePistolPages::releaseByPulling() const {
+    return {
+        .title = "Or pull the slide",
+        .text = "You can also drag the open slide back a little and let go.",
+        .view = slideView(),
+        .cues = {pullSlide(22, 36, 100)},
+        .table = {{1, {reloaded(), slideStopRaised()}},
+                  {24, {slideRuns(500ms, slideBack), slideStopDrops()}},
+                  {36, {slideCloses()}}},
+    };
+}
+
+} // namespace armavox::lesson
