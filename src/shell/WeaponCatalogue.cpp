@@ -9,6 +9,8 @@
 #include "weapons/pistols/ppk/PPKLesson.h"
 #include "weapons/pistols/ppk/PPKMenuBuild.h"
 #include "weapons/pistols/webley/WebleyMenuBuild.h"
+#include "weapons/rifles/garand/GarandLesson.h"
+#include "weapons/rifles/garand/GarandMenuBuild.h"
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
 #include "weapons/submachine_guns/sten/STENMenuBuild.h"
 
@@ -111,6 +113,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "M1 GARAND",
         .gunSymbol = "garand_All",
         .keys = {"Garand", selfLoader},
+        .builder = GarandMenuBuild,
+        .lesson = tutorial_Visuals_Garand,
     },
     {
         .number = 19,

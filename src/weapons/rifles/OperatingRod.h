@@ -1,0 +1,40 @@
+#pragma once
+
+#include "weapons/common/gun/BoundedHandleDrag.h"
+
+namespace armavox {
+
+/// The rod of the Garand and the slide of the carbine. It runs free for a short way, then cams the bolt out of its
+/// seat and carries it back. While the action is held open it has only the play behind the lock point.
+class OperatingRod {
+public:
+    /// The free run, for the gun's `BoltSheet`.
+    static constexpr double boltDeadZone = 50;
+
+    OperatingRod(StageGun& gun, BoltGroup& action, Duration springTime);
+
+    BoundedHandleDrag drag;
+
+    bool isBack() const { return action_.behindLock() >= 0; }
+    /// Where the bolt lies, and how it is tilted, with the rod at this x.
+    Targets boltPoseFor(double handleX) const;
+
+    /// A rule of the gun's monitor pass.
+    void boltFollowsRod();
+    /// Lets it spring home, or onto the hold-open.
+    void tweenChargingHandleClosed();
+
+private:
+    bool tiltsAt(double handleX) const;
+    Targets tilt(bool tilted) const;
+    void tiltBolt(bool tilted, Duration time);
+
+    StageGun& gun_;
+    BoltGroup& action_;
+    Scope tilting_;
+    Duration springTime_;
+    double boltClosedY_;
+    bool tilted_ = false;
+};
+
+} // namespace armavox

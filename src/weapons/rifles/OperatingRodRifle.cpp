@@ -1,0 +1,81 @@
+#include "weapons/rifles/OperatingRodRifle.h"
+
+namespace armavox {
+namespace {
+
+constexpr double readyWithin = 10;     ///< of closed
+constexpr double ejectsAtLead = -30;   ///< of the round over its placed x
+constexpr double feedsAtLead = 10;     ///< likewise
+constexpr double straightensAtX = 140; ///< of the rod, when a case is stuck
+constexpr Duration glideTime = 200ms;
+constexpr Duration jamTime = 40ms;
+
+SelectorSheet safety(const OperatingRodSheet& sheet) {
+    return {.fireSelectSound = sheet.fireSelectSound,
+            .positions = {{FiringMode::safe, "mc_hitbox_Safe", 0},
+                          {FiringMode::semi, "mc_hitbox_Semi", sheet.safetyOffRotation}}};
+}
+
+} // namespace
+
+OperatingRodRifle::OperatingRodRifle(WeaponHost& host, const OperatingRodSheet& sheet)
+    : ClosedBoltMechanism(host, sheet.firearm, sheet.cycle), rod(*this, action, sheet.springTime),
+      selector(*this, safety(sheet)), jam_(sheet.jam) {
+    selector.armed.listen(scope, [this] { selector.boxOf(FiringMode::safe).show(); });
+    on(Touch::end, scope, [this] { fl_endSelectorTouch(); });
+}
+
+bool OperatingRodRifle::isReady() const {
+    return ClosedBoltMechanism::isReady() && action.drawn() <= readyWithin;
+}
+
+void OperatingRodRifle::fl_FireTheGun() {
+    takeUpTrigger();
+    if (!onSafe()) {
+        cycleTheBolt();
+        trigger.pull();
+    }
+    trigger.click();
+}
+
+void OperatingRodRifle::fl_endSelectorTouch() {
+    trigger.letForward();
+    // The box of safe lies beside the trigger, in the way of a firing finger.
+    selector.boxOf(FiringMode::safe).setVisible(onSafe());
+}
+
+void OperatingRodRifle::poseJam() {
+    scope.tween(chamber.round, jamTime, {.y = chamber.chamberBulletY - jam_.caseLift, .rotation = jam_.caseRotation});
+    action.runTo(action.chargingHandleClosed - jam_.rodBack, jamTime).then([this] { monitorBoltActivity(); });
+}
+
+void OperatingRodRifle::shutBolt() {
+    ClosedBoltMechanism::shutBolt();
+    if (staysOpen())
+        catchOpen();
+}
+
+void OperatingRodRifle::catchOpen() {
+    action.holdOpen(true);
+    action.boltRackBackSound.play();
+    action.runTo(action.chargingHandleLock, 10ms).then([this] { endOfCycle(); });
+}
+
+void OperatingRodRifle::monitorBoltActivity() {
+    rod.boltFollowsRod();
+    chamber.follow(action.bolt);
+    extractAndFeed();
+    monitorHoldOpen();
+    action.play(action.rackSoundDue());
+}
+
+void OperatingRodRifle::extractAndFeed() {
+    if (chamber.lead() <= ejectsAtLead)
+        chamber.extract();
+    else if (chamber.lead() > feedsAtLead)
+        chamber.feed(glideTime);
+    if (rifleIsJammed && action.handle.x() <= straightensAtX)
+        chamber.seat(glideTime);
+}
+
+} // namespace armavox

@@ -1,0 +1,109 @@
+#include "weapons/rifles/garand/GarandLesson.h"
+
+#include "weapons/common/lesson/Lesson.h"
+#include "weapons/rifles/RodSteps.h"
+#include "weapons/rifles/garand/garand_All.h"
+
+namespace armavox {
+namespace {
+
+using namespace lesson;
+
+constexpr Rect actionView{-130, -370, 1150, 530};
+constexpr Point rodTravel{-300, 0};
+constexpr const char* rodHandle = "mc_ChargingHandle.hook";
+
+Step safetyOff() {
+    return set("mc_FireSelector", {.rotation = garand_All::safetyOffRotation});
+}
+
+/// Shows the clip, which from here on is inside the receiver's walls.
+Step clipAt(EnBlocClip& clip, const Targets& pose) {
+    return all({show(clip.magazine), set(clip.magazine, pose), call([&clip] { clip.indexMagazineBehindBolt(); })});
+}
+
+LessonPage takeSafetyOff() {
+    return {
+        .title = "Take the safety off",
+        .text = "Put a finger on the safety, at the front of the trigger guard, and slide it forward.",
+        .view = actionView,
+        .cues = {swipe(39, 53, {"mc_hitbox_Safe", 0.6, 0.42}, {"mc_hitbox_Semi", 0.6, 0.42})},
+        .table = {{1, {set("mc_FireSelector", {.rotation = 0}), lights({1, 0, 0, 2})}},
+                  {47, {tween("mc_FireSelector", 200ms, {.rotation = garand_All::safetyOffRotation})}},
+                  {54, {light(1, 2)}}},
+    };
+}
+
+LessonPage openAction(const RodSteps& rod) {
+    return {
+        .title = "Open the action",
+        .text = "Drag the operating rod all the way back. An empty rifle holds it there, and a fresh clip appears.",
+        .view = actionView,
+        .cues = {drag(16, 37, rodHandle, rodTravel)},
+        .table = {{1, {safetyOff(), rod.closed(), lights({2, 1, 1, 2})}}, {18, {rod.opens(550ms, Ease::linear)}}},
+    };
+}
+
+LessonPage pressClipIn(const RodSteps& rod, EnBlocClip& clip) {
+    return {
+        .title = "Press the clip in",
+        .text = "Swipe down on the clip, or give your device one sharp jerk, to load eight rounds.",
+        .view = actionView,
+        .cues = {drag(24, 38, clip.magazine, {0, 150})},
+        .table = {{1, {safetyOff(), rod.open(), clipAt(clip, clip.waitingPose), lights({2, 1, 0, 2})}},
+                  {27, {tween(clip.magazine, 500ms, clip.seatedPose)}},
+                  {37, {light(2, 2)}}},
+    };
+}
+
+LessonPage closeAction(const RodSteps& rod) {
+    return {
+        .title = "Close the action",
+        .text = "Touch the rod and let go. It runs forward and chambers the first round.",
+        .view = actionView,
+        .cues = {hold(16, 24, rodHandle)},
+        .table = {{1, {safetyOff(), rod.open(), lights({2, 2, 1, 2})}}, {24, {rod.closes(200ms)}}, {26, {light(3, 2)}}},
+    };
+}
+
+LessonPage fire(const RodSteps& rod) {
+    return {
+        .title = "Fire",
+        .text = "Tap the trigger for each shot. After the eighth, the empty clip flies out with a ping.",
+        .view = Rect{-760, -420, 3560, 760},
+        .cues = {hold(10, 15, {"mc_hitbox_Trigger", 0.55, 0.4})},
+        .table = {{1, {safetyOff(), rod.closed(), set("mc_Trigger", {.rotation = 0}), lights({2, 2, 2, 2})}},
+                  {10,
+                   {showFlash(), tween("mc_Trigger", 200ms, {.rotation = garand_All::triggerPulled}),
+                    rod.opens(100ms, Ease::quadOut, {rod.closes(100ms)})}},
+                  {15, {tween("mc_Trigger", 200ms, {.rotation = 0})}}},
+    };
+}
+
+LessonPage takeClipOut(const RodSteps& rod, EnBlocClip& clip) {
+    return {
+        .title = "Unload early",
+        .text = "Hold the rod back with one finger, and tap the clip latch on top of the receiver with another.",
+        .view = actionView,
+        .cues = {drag(26, 88, rodHandle, rodTravel).from(Side::left), tap(69, {clip.latch, 0.25, 0.3})},
+        .table = {{1,
+                   {safetyOff(), rod.closed(), clipAt(clip, clip.seatedPose), showFrame(clip.latch, "last"),
+                    lights({2, 1, 1, 2})}},
+                  {28, {rod.opens(550ms, Ease::quadOut)}},
+                  {71, {showFrame(clip.latch, "first"), tween(clip.magazine, 500ms, clip.offscreenPose)}}},
+    };
+}
+
+Pages pages(garand_All& gun) {
+    const RodSteps rod{gun};
+    return {takeSafetyOff(),  openAction(rod), pressClipIn(rod, gun.clip),
+            closeAction(rod), fire(rod),       takeClipOut(rod, gun.clip)};
+}
+
+} // namespace
+
+Lesson tutorial_Visuals_Garand() {
+    return Lesson(pages);
+}
+
+} // namespace armavox

@@ -1,0 +1,46 @@
+#include "weapons/rifles/garand/GarandMenuBuild.h"
+
+#include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/rifles/garand/garand_All.h"
+
+namespace armavox {
+namespace {
+
+/// Fitting the one takes the other off the bayonet lug, which it cannot do while the other is still sliding.
+void displaces(Accessory& one, Accessory& other, AccessoryPanel& panel) {
+    one.canToggle = [&one, &other] { return one.equiped() || !other.animating(); };
+    one.changing.listen(panel.scope, [&other, &panel](bool on) {
+        if (on && !panel.initialSetUp())
+            other.setEquiped(false);
+    });
+}
+
+void equip(garand_All& gun, AccessoryPanel& panel) {
+    auto& bayonet = panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"}, SlideIn{.parts = {"acc_Bayonet"}});
+    auto& flashHider =
+        panel.offer<SlideInAccessory>({"flashhider", "acc_Btn_Flashhider"}, SlideIn{.parts = {"acc_Flashhider"}});
+    panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"}, SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-600, 0}});
+
+    displaces(bayonet, flashHider, panel);
+    displaces(flashHider, bayonet, panel);
+    flashHider.changing.listen(panel.scope, [&gun](bool on) { gun.fitFlashHider(on); });
+}
+
+} // namespace
+
+StageDescription GarandMenuBuild() {
+    return {
+        .makeGun = makeGun<garand_All>,
+        .gunName = "stage_Garand",
+        .capacity = EnBlocClip::capacity,
+        .zoomedIn = {112, 364, 5625.65, 3736.9},
+        .zoomedOut = {230, 295, 1419.35, 942.8},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
+        .panel = PanelDescription{.symbol = "acc_Garand_Bkgd",
+                                  .name = "acc_Garand_Menu_All",
+                                  .keySuffix = "Garand",
+                                  .equip = forGun<garand_All>(equip)},
+    };
+}
+
+} // namespace armavox

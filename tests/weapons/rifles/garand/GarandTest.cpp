@@ -1,0 +1,125 @@
+#include "support/GunTest.h"
+
+namespace armavox {
+namespace {
+
+class Garand : public GunTest {
+protected:
+    static constexpr const char* closedRod = "gun.mc_hitbox_ChargingHandle 0.75 0.6";
+
+    void open() {
+        enter("weapon05");
+        slide("gun.mc_hitbox_Safe", "gun.mc_hitbox_Semi");
+        rack(closedRod, 300);
+    }
+
+    void closeRod() { run("tap gun.mc_hitbox_ChargingHandle 0.2 0.6\nwait 0.5"); }
+
+    void makeReady() {
+        open();
+        run("wait 0.6\njerk\nawait gun.bulletCount 8");
+        closeRod();
+        run("expect gun.ready true");
+    }
+};
+
+TEST_F(Garand, TheRodRunsFreeAtFirstThenCarriesAndTiltsTheBolt) {
+    makeReady();
+    run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.75 0.6
+           move 1 -45 0
+           wait 0.3
+           expect gun.mc_Bolt.x 483
+           expect gun.ready false
+           tap gun.mc_hitbox_Trigger
+           expect plays.garand_Fire 0
+           move 1 -75 0
+           wait 0.3
+           expect gun.mc_Bolt.x 413 0.01
+           expect gun.mc_Bolt.rotation -3
+           up 1
+           wait 0.5
+           expect gun.mc_Bolt.rotation 0
+           expect gun.bulletCount 8
+           expect gun.ready true)");
+}
+
+TEST_F(Garand, AnEmptyRifleCannotBeClosedAndItsClipGoesInOnlyDownwards) {
+    open();
+    run(R"(jerk                                        # the clip has yet to appear
+           wait 0.8
+           down 1 gun.mc_hitbox_ChargingHandle 0.1 0.9
+           move 1 50 0
+           expect gun.mc_ChargingHandle.x 10
+           up 1
+           down 1 gun.mc_Magazine_All 0.5 0.6
+           move 1 0 -80
+           up 1
+           wait 1
+           expect plays.garand_Clip_In 0)");
+}
+
+TEST_F(Garand, TheLatchThrowsOutALoadedClipOnlyWhileTheRodIsHeldBack) {
+    makeReady();
+    run(R"(tap gun.mc_hitbox_Reload
+           expect plays.stg44_Mag_Release 1
+           expect gun.bulletCount 8
+           down rod gun.mc_hitbox_ChargingHandle 0.75 0.6
+           move rod -320 0 0.3
+           wait 0.4
+           tap gun.mc_hitbox_Reload
+           expect gun.garand_ClipAll.mc_MagazineRound.frame 8   # seven rounds: one was racked out
+           expect plays.garand_Clip_Out 1
+           expect plays.garand_Ping 0
+           expect gun.bulletCount 0
+           up rod
+           wait 1.1
+           expect gun.mc_ChargingHandle.x 10
+           expect gun.mc_Magazine_All.y -280)");
+}
+
+TEST_F(Garand, AJamLastsUntilTheCaseIsPulledRightOut) {
+    makeReady();
+    run("jam");
+    pullTrigger(2);
+    run("expect plays.garand_Fire 1\nexpect gun.mc_ChargingHandle.x 200\nexpect gun.mc_ChamberRound.rotation 2 0.01");
+    rack(closedRod, 80);
+    pullTrigger();
+    run("expect plays.garand_Fire 1\nexpect warningSymbols.warningSymbol04.frame 1");
+    rack(closedRod, 300);
+    run("expect gun.rifleIsJammed false\nexpect gun.bulletCount 7\nexpect gun.ready true");
+}
+
+TEST_F(Garand, AutoReloadPressesTheClipInButLeavesTheRodBack) {
+    run("store autoReloadGarandData 1");
+    open();
+    run("wait 2\nexpect gun.bulletCount 8\nexpect gun.mc_ChargingHandle.x 10\nexpect gun.ready false");
+}
+
+TEST_F(Garand, TheFlashHiderHidesTheFlashAndGivesWayToTheBayonet) {
+    run("store flashhiderEquipedGarandData 2");
+    makeReady();
+    run(R"(down 1 gun.mc_hitbox_Trigger
+           expect plays.garand_Fire 1
+           expect gun.mc_FireBurst.visible false
+           expect gun.mc_BarrelSmoke.x 2382
+           up 1
+           tap panel.acc_Btn_Bayonet
+           expect gun.flashHiderEquiped false
+           wait 1.1
+           expect gun.acc_Flashhider.visible false
+           expect store.flashhiderEquipedGarandData 1
+           expect store.bayonetEquipedGarandData 2)");
+}
+
+TEST_F(Garand, TheBayonetIsRefusedWhileTheFlashHiderStillSlides) {
+    enter("weapon05");
+    run(R"(tap panel.acc_Btn_Flashhider
+           tap panel.acc_Btn_Bayonet
+           wait 1.2
+           expect gun.acc_Bayonet.visible false
+           expect gun.acc_Flashhider.visible true
+           expect gun.flashHiderEquiped true)");
+}
+
+} // namespace
+} // namespace armavox
