@@ -70,7 +70,7 @@ LessonPage magazineInByJerk(const MagazineFeed& feed, int frame) {
 
 LessonPage magazineOutByTap(const MagazineFeed& feed, int frame) {
     return magazineOut(feed, frame, "Unload with a tap",
-                       "When the ammunition runs out, tap the magazine release to drop the empty magazine.",
+                       "Out of ammunition?\nTap the magazine release to drop the empty magazine.",
                        tapOnRelease(feed, frame));
 }
 

@@ -11,7 +11,7 @@ using namespace lesson;
 
 constexpr double leverOnFire = 23;
 constexpr const char* toggleKnob = "mc_ChargingHandle.mc_Wheel";
-constexpr Rect upperHalf{-720, -480, 1660, 790}; ///< with room for the raised toggle
+constexpr Rect upperHalf{-720, -480, 1700, 790}; ///< with room for the raised toggle
 
 Step offSafe(Luger_All& gun) {
     return all({set("mc_FireSelector", {.rotation = leverOnFire}), set(gun.safetyPillar, gun.safetyPillarOff)});
