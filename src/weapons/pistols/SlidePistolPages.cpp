@@ -71,8 +71,8 @@ Rect SlidePistolPages::slideView() const {
     return joined(joined(action, reachOf(gun["mc_Barrel"], {})), reachOf(gun[slide], {.x = slideBack}));
 }
 
-Cue SlidePistolPages::pullSlide(int first, int last, double distance) const {
-    return drag(first, last, serrations, {-distance, 0});
+Cue SlidePistolPages::tugSlide(int first, int last) const {
+    return swipeBy(first, last, serrations, {-70, 0});
 }
 
 LessonPage SlidePistolPages::safetyOff() const {
@@ -91,7 +91,7 @@ LessonPage SlidePistolPages::rack() const {
         .title = "Chamber a round",
         .text = "Drag the slide all the way back and let go.\nThis cocks the hammer and loads the first round.",
         .view = slideView(),
-        .cues = {pullSlide(1, 25, slideForward - slideBack)},
+        .cues = {drag(1, 25, serrations, {slideBack - slideForward, 0})},
         .table = {{1, {offSafe(), set(hammer, {.rotation = 0}), slideAt(slideForward)}},
                   {1, {lights({2, 2, 1, 1, 2})}},
                   {2, {tween(hammer, 200ms, {.rotation = hammerCocked}), slideRuns(500ms, slideBack)}},
@@ -130,7 +130,7 @@ LessonPage SlidePistolPages::releaseByPulling() const {
         .title = "Or pull the slide",
         .text = "You can also drag the open slide back a little and let go.",
         .view = slideView(),
-        .cues = {pullSlide(22, 36, 100)},
+        .cues = {tugSlide(22, 36)},
         .table = {{1, {reloaded(), slideStopRaised()}},
                   {24, {slideRuns(500ms, slideBack), slideStopDrops()}},
                   {36, {slideCloses()}}},

@@ -44,8 +44,8 @@ struct SlidePistolPages {
 
     /// Close on the slide, over all its travel.
     Rect slideView() const;
-    /// A finger on the slide, drawing it so far back.
-    Cue pullSlide(int first, int last, double distance) const;
+    /// A short pull that frees the open slide. The finger goes further than the slide can, so that it is seen to move.
+    Cue tugSlide(int first, int last) const;
 
 private:
     Step offSafe() const;

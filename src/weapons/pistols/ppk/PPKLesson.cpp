@@ -16,7 +16,7 @@ LessonPage release(const SlidePistolPages& ppk) {
         .text =
             "With a full magazine in, drag the open slide back a little and let go.\nIt runs forward, ready to fire.",
         .view = ppk.slideView(),
-        .cues = {ppk.pullSlide(22, 36, 100)},
+        .cues = {ppk.tugSlide(22, 36)},
         .table = {{1, {ppk.reloaded()}}, {36, {ppk.slideCloses()}}},
     };
 }
