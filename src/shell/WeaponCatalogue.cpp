@@ -11,6 +11,7 @@
 #include "weapons/pistols/webley/WebleyMenuBuild.h"
 #include "weapons/rifles/garand/GarandLesson.h"
 #include "weapons/rifles/garand/GarandMenuBuild.h"
+#include "weapons/rifles/kar98k/Kar98kLesson.h"
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
 #include "weapons/submachine_guns/sten/STENMenuBuild.h"
 
@@ -128,6 +129,7 @@ constexpr CatalogueRow catalogue[]{
         .gunSymbol = "kar98_All",
         .keys = {"Kar98k", boltAction},
         .builder = Kar98kMenuBuild,
+        .lesson = tutorial_Visuals_Kar98k,
     },
     {
         .number = 6,
