@@ -8,6 +8,7 @@
 #include "weapons/pistols/p38/P38MenuBuild.h"
 #include "weapons/pistols/ppk/PPKLesson.h"
 #include "weapons/pistols/ppk/PPKMenuBuild.h"
+#include "weapons/pistols/webley/WebleyLesson.h"
 #include "weapons/pistols/webley/WebleyMenuBuild.h"
 #include "weapons/rifles/garand/GarandLesson.h"
 #include "weapons/rifles/garand/GarandMenuBuild.h"
@@ -49,6 +50,7 @@ constexpr CatalogueRow catalogue[]{
         .gunSymbol = "Webley_All",
         .keys = {"Webley", selfLoader},
         .builder = WebleyMenuBuild,
+        .lesson = tutorial_Visuals_Webley,
     },
     {
         .number = 20,
