@@ -1,6 +1,7 @@
 #include "drive/hand/Monkey.h"
 
 #include "drive/hand/Aim.h"
+#include "drive/simulation/ClipPath.h"
 #include "drive/simulation/Simulation.h"
 #include "platform/display/DrawList.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr double shareOfStrayFingers = 0.15;
 constexpr int triesToReachAControl = 12;
+constexpr Point bareBench{stageWidth / 2, stageHeight - 1};
 
 void collectListeners(const Clip& parent, std::vector<const Clip*>& listeners) {
     for (const auto& child : parent.children()) {
@@ -27,12 +29,15 @@ void collectListeners(const Clip& parent, std::vector<const Clip*>& listeners) {
 Monkey::Monkey(Simulation& simulation, Hand& hand, std::uint64_t seed)
     : simulation_(simulation), hand_(hand), random_(~seed) {}
 
-void Monkey::play(long steps) {
+void Monkey::play(long steps, Pen pen) {
+    pen_ = std::move(pen);
     hand_.liftAll();
     simulation_.enterForeground();
     for (; steps > 0; --steps) {
         doSomething();
         runFrames(between(0, 6));
+        if (!pen_.screen.empty() && simulation_.app().label() != pen_.screen)
+            simulation_.deliver([this] { simulation_.app().show(pen_.screen); });
     }
     for (Paw& paw : paws_)
         raise(paw);
@@ -118,7 +123,8 @@ void Monkey::lift() {
 
 void Monkey::pressKey() {
     static constexpr Key keys[] = {Key::back, Key::menu, Key::search};
-    simulation_.pressKey(oneOf(keys));
+    if (pen_.clips.empty())
+        simulation_.pressKey(oneOf(keys));
 }
 
 void Monkey::write() {
@@ -170,11 +176,19 @@ void Monkey::stroke(Paw& paw, Point offset, int frames) {
     paw.framesLeft = frames;
 }
 
-Point Monkey::pickPoint() {
+std::vector<const Clip*> Monkey::controls() {
     Clip& root = simulation_.runtime().root;
     std::vector<const Clip*> listeners;
-    if (random_.between(0, 1) >= shareOfStrayFingers)
+    for (const std::string& path : pen_.clips)
+        collectListeners(clipAt(root, path), listeners);
+    if (pen_.clips.empty() && random_.between(0, 1) >= shareOfStrayFingers)
         collectListeners(root, listeners);
+    return listeners;
+}
+
+Point Monkey::pickPoint() {
+    Clip& root = simulation_.runtime().root;
+    const std::vector<const Clip*> listeners = controls();
 
     for (int tries = 0; tries < triesToReachAControl && !listeners.empty(); ++tries) {
         const Clip& control = *oneOf(listeners);
@@ -183,7 +197,7 @@ Point Monkey::pickPoint() {
         if (reaches(root, control, point))
             return point;
     }
-    return {random_.between(0, stageWidth), random_.between(0, stageHeight)};
+    return pen_.clips.empty() ? Point{random_.between(0, stageWidth), random_.between(0, stageHeight)} : bareBench;
 }
 
 /// Mostly near one of the four axes, along which slides, magazines and pages travel.

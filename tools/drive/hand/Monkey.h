@@ -13,8 +13,14 @@ class Monkey {
 public:
     Monkey(Simulation& simulation, Hand& hand, std::uint64_t seed);
 
+    /// Keeps it from wandering off.
+    struct Pen {
+        std::string screen;             ///< if not empty, entered again whenever the monkey has left it
+        std::vector<std::string> clips; ///< if not empty, fingers land only on these, and no key is pressed
+    };
+
     /// A step is one deed and the few frames after it. It ends in the foreground, with all fingers up.
-    void play(long steps);
+    void play(long steps, Pen pen = {});
 
 private:
     /// A finger that is down, and the stroke that it is making.
@@ -49,6 +55,7 @@ private:
     void raise(Paw& paw);
     void stroke(Paw& paw, Point offset, int frames);
     Point pickPoint();
+    std::vector<const Clip*> controls();
     Point pickOffset();
     int between(int least, int most);
     auto& oneOf(auto& choices) { return choices[random_.index(std::size(choices))]; }
@@ -56,6 +63,7 @@ private:
     Simulation& simulation_;
     Hand& hand_;
     Random random_;
+    Pen pen_;
     std::array<Paw, 3> paws_{{{"first paw"}, {"second paw"}, {"third paw"}}};
 };
 

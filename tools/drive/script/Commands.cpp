@@ -62,6 +62,19 @@ void restart(Driver& driver, Words& words) {
     launch(driver, words);
 }
 
+void monkey(Driver& driver, Words& words) {
+    const long steps = words.integer(0);
+    Monkey::Pen pen;
+    if (words.accept("here"))
+        pen.screen = driver.simulation.app().label();
+    if (words.accept("on")) {
+        do
+            pen.clips.push_back(words.word("a path"));
+        while (!words.empty());
+    }
+    driver.monkey.play(steps, std::move(pen));
+}
+
 void show(Driver& driver, Words& words) {
     driver.simulation.deliver([&] { driver.simulation.app().show(words.word("a screen's label")); });
 }
@@ -185,7 +198,7 @@ constexpr Named<void (*)(Driver&, Words&)> commands[] = {
     {"move", move},
     {"up", [](Driver& d, Words& w) { d.hand.up(w.word("a finger")); }},
     {"tap", [](Driver& d, Words& w) { d.hand.tap(spot(d, w)); }},
-    {"monkey", [](Driver& d, Words& w) { d.monkey.play(w.integer(0)); }},
+    {"monkey", monkey},
 
     {"accel", accel},
     {"jerk", [](Driver& d, Words&) { d.simulation.jerk(); }},
