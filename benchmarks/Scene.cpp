@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <set>
+#include <sstream>
 
 namespace armavox {
 namespace {
@@ -17,6 +18,19 @@ std::string screenAfter(std::string_view script) {
     return driver.simulation.app().label();
 }
 
+std::optional<StatedBurst> burstStatedIn(const std::string& script) {
+    constexpr std::string_view burstMark = "\n# burst ";
+    const std::size_t line = script.find(burstMark);
+    if (line == script.npos)
+        return std::nullopt;
+    std::istringstream words(script.substr(line + burstMark.size()));
+    std::string fireSound;
+    double period = 0;
+    if (!(words >> fireSound >> period))
+        throw std::runtime_error("\"# burst\" wants a sound and a period");
+    return StatedBurst{fireSound, Milliseconds(period)};
+}
+
 Scene readScene(const std::filesystem::path& file) try {
     std::ifstream stream(file);
     const std::string script{std::istreambuf_iterator<char>(stream), {}};
@@ -26,8 +40,11 @@ Scene readScene(const std::filesystem::path& file) try {
 
     const std::string setUp = script.substr(0, cut);
     const std::string blankLines(std::ranges::count(setUp, '\n'), '\n'); // so that failures name the right line
-    return {
-        .name = file.stem(), .setUp = setUp, .action = blankLines + script.substr(cut), .screen = screenAfter(setUp)};
+    return {.name = file.stem(),
+            .setUp = setUp,
+            .action = blankLines + script.substr(cut),
+            .screen = screenAfter(setUp),
+            .burst = burstStatedIn(script)};
 } catch (const std::exception& error) {
     throw std::runtime_error(file.string() + ": " + error.what());
 }

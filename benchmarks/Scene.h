@@ -1,10 +1,19 @@
 #pragma once
 
+#include "Timing.h"
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace armavox {
+
+/// What a scene's line `# burst SOUND MILLISECONDS` says of the one burst that it fires.
+struct StatedBurst {
+    std::string fireSound;
+    Milliseconds period;
+};
 
 /// A driver script, cut in two at its line `# measure`.
 struct Scene {
@@ -12,6 +21,7 @@ struct Scene {
     std::string setUp;
     std::string action;
     std::string screen; ///< the label of the one on which the action begins
+    std::optional<StatedBurst> burst;
 };
 
 /// In alphabetical order. Throws, naming the file, if one lacks the mark or fails before it.

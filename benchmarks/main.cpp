@@ -1,4 +1,5 @@
 #include "BareWindow.h"
+#include "Burst.h"
 #include "FrameCost.h"
 #include "FreshProcess.h"
 #include "Memory.h"
@@ -52,6 +53,18 @@ void reportFrames(const std::vector<Scene>& scenes) {
     }
 }
 
+void reportBursts(const std::vector<Scene>& scenes) {
+    const Table table({"Bursts, in ms", "shots", "stated", "heard", "worst error", "peak dB", "clipped"});
+    for (const Scene& scene : scenes) {
+        if (!scene.burst)
+            continue;
+        const BurstSound sound = measureBurst(scene);
+        table.addRow({scene.name, std::to_string(sound.shots), fixed(scene.burst->period.count(), 2),
+                      fixed(sound.meanPeriod.count(), 2), fixed(sound.worstError.count(), 2), fixed(sound.peak, 2),
+                      std::to_string(sound.clippedSamples)});
+    }
+}
+
 void reportWaits(const std::vector<std::string>& screens) {
     const Table table({"Waits, in ms", "app", "bare SDL", "ratio"});
     const auto addRow = [&](const std::string& name, Wait wait) {
@@ -86,6 +99,7 @@ int main(int argc, char** argv) try {
     const std::vector<Scene> scenes = scenesNamed({argv + 1, argv + argc});
     reportMachine();
     reportFrames(scenes);
+    reportBursts(scenes);
     reportWaits(screensOf(scenes));
     reportMemory(screensOf(scenes));
     return EXIT_SUCCESS;
