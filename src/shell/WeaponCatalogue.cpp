@@ -14,6 +14,7 @@
 #include "weapons/rifles/garand/GarandMenuBuild.h"
 #include "weapons/rifles/kar98k/Kar98kLesson.h"
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
+#include "weapons/submachine_guns/sten/STENLesson.h"
 #include "weapons/submachine_guns/sten/STENMenuBuild.h"
 
 #include <algorithm>
@@ -74,6 +75,7 @@ constexpr CatalogueRow catalogue[]{
         .gunSymbol = "sten_All",
         .keys = {"STEN", automatic},
         .builder = STENMenuBuild,
+        .lesson = tutorial_Visuals_STEN,
     },
     {
         .number = 15,

@@ -64,15 +64,14 @@ const HandleSafetySheet safety{
 };
 
 constexpr int springCoils = 20;
-constexpr double releasePressed = 12;
 constexpr Duration flipFrameTime = 65ms;
 
 } // namespace
 
 sten_All::sten_All(WeaponHost& host)
     : SubmachineGun(host, sten), spring(*this, springCoils, RecoilSpring::OnSafe::closesGap),
-      safety_(*this, safety, [this] { return selectedMode(); }), selector_((*this)["mc_FireSelector"]),
-      magRelease_((*this)["mc_Mag_Release"]), magReleaseInitialY_(magRelease_.y()),
+      magRelease((*this)["mc_Mag_Release"]), safety_(*this, safety, [this] { return selectedMode(); }),
+      selector_((*this)["mc_FireSelector"]), magReleaseInitialY_(magRelease.y()),
       fireSelectSound_(sound("ppsh41_FS_Switch")) {
     (*this)["mc_hitbox_FireSelector"].on(Touch::begin, scope, [this] { fl_FireSelector_Switch(); });
     wireMagazine();
@@ -113,8 +112,8 @@ void sten_All::wireMagazine() {
 }
 
 void sten_All::tweenMagReleasePush() {
-    scope.tween(magRelease_, 300ms, {.y = magReleaseInitialY_ + releasePressed}).then([this] {
-        scope.tween(magRelease_, 400ms, {.y = magReleaseInitialY_}).delay(100ms);
+    scope.tween(magRelease, 300ms, {.y = magReleaseInitialY_ + releaseTravel}).then([this] {
+        scope.tween(magRelease, 400ms, {.y = magReleaseInitialY_}).delay(100ms);
     });
 }
 

@@ -12,7 +12,10 @@ class sten_All final : public SubmachineGun {
 public:
     explicit sten_All(WeaponHost& host);
 
+    static constexpr double releaseTravel = 12;
+
     RecoilSpring spring;
+    Clip& magRelease;
 
 private:
     void monitorBoltActivity() override;
@@ -26,7 +29,6 @@ private:
 
     HandleSafety safety_;
     Clip& selector_;
-    Clip& magRelease_;
     double magReleaseInitialY_;
     Sound fireSelectSound_;
 };

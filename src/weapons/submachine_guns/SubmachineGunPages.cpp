@@ -1,0 +1,81 @@
+#include "weapons/submachine_guns/SubmachineGunPages.h"
+
+#include "weapons/common/lesson/Framing.h"
+
+namespace armavox::lesson {
+namespace {
+
+constexpr Duration strokeTime = 100ms;
+constexpr double flashLength = 450;
+
+Step openBoltAgain(SubmachineGun& gun) {
+    return runBolt(gun, gun.action.chargingHandleLock, strokeTime);
+}
+
+Step turnTrigger(SubmachineGun& gun, double rotation) {
+    return tween(gun.trigger.blade, 200ms, {.rotation = rotation});
+}
+
+} // namespace
+
+Step boltAt(SubmachineGun& gun, double handleX) {
+    const BoltGroup& action = gun.action;
+    return all({set(action.handle, {.x = handleX}), set(action.bolt, {.x = action.boltXFor(handleX)})});
+}
+
+Step runBolt(SubmachineGun& gun, double handleX, Duration time, Ease ease, Steps arrived) {
+    const BoltGroup& action = gun.action;
+    return all({tween(action.bolt, time, {.x = action.boltXFor(handleX)}).ease(ease),
+                tween(action.handle, time, {.x = handleX}).ease(ease).then(std::move(arrived))});
+}
+
+Rect actionOf(const SubmachineGun& gun) {
+    return around(gun, {"mc_hitbox_ChargingHandle", "mc_hitbox_Trigger", "mc_hitbox_Reload"}, 80);
+}
+
+LessonPage drawBoltToSear(SubmachineGun& gun) {
+    const BoltGroup& action = gun.action;
+    return {
+        .title = "Cock the bolt",
+        .text = "Drag the cocking handle all the way back and let go.\n"
+                "The bolt stays open: this weapon fires from there.",
+        .view = actionOf(gun),
+        .cues = {drag(13, 32, action.handle, {action.chargingHandleOpen - action.chargingHandleClosed, 0})},
+        .table = {{1, {boltAt(gun, action.chargingHandleClosed), lights({2, 2, 1, 2})}},
+                  {15, {runBolt(gun, action.chargingHandleLock, 550ms, Ease::linear), light(3, 2)}}},
+    };
+}
+
+LessonPage fireFromOpenBolt(SubmachineGun& gun) {
+    const BoltGroup& action = gun.action;
+    const Point muzzle = gun.shot.flash.clip.position();
+    return {
+        .title = "Fire",
+        .text = "Touch the trigger: the bolt slams forward, fires, and is thrown open again.\n"
+                "On automatic it goes on for as long as your finger stays down.",
+        .view = joined(whole(gun), {muzzle.x, muzzle.y, flashLength, 0}),
+        .cues = {hold(9, 15, gun.trigger.hitBox)},
+        .table = {{1,
+                   {boltAt(gun, action.chargingHandleLock), set(gun.trigger.blade, {.rotation = 0}),
+                    lights({2, 2, 2, 2})}},
+                  {10,
+                   {showFlash(), turnTrigger(gun, 10),
+                    runBolt(gun, action.chargingHandleClosed, strokeTime, Ease::quadOut, {openBoltAgain(gun)})}},
+                  {15, {turnTrigger(gun, 0)}}},
+    };
+}
+
+LessonPage pushHandleOffSafe(SubmachineGun& gun) {
+    Clip& handle = gun.action.handle;
+    return {
+        .title = "Take the safety off",
+        .text = "Put a finger on the cocking handle and move it down a little.\n"
+                "Moving it up, with the bolt closed or fully back, makes the weapon safe again.",
+        .view = actionOf(gun),
+        .cues = {swipeBy(40, 52, handle, {0, 80})},
+        .table = {{1, {showFrame(handle, "safe"), lights({1, 2, 0, 2})}},
+                  {48, {showFrame(handle, "fire"), light(1, 2)}}},
+    };
+}
+
+} // namespace armavox::lesson

@@ -1,0 +1,116 @@
+#include "weapons/submachine_guns/sten/STENLesson.h"
+
+#include "weapons/common/lesson/Lesson.h"
+#include "weapons/common/lesson/MagazinePages.h"
+#include "weapons/submachine_guns/SubmachineGunPages.h"
+#include "weapons/submachine_guns/sten/sten_All.h"
+
+namespace armavox {
+namespace {
+
+using namespace lesson;
+
+constexpr Rect bothMagazinePlaces{-580, -380, 2100, 1040};
+
+Step compressSpring(sten_All& gun) {
+    return call([&gun] { gun.spring.compressSpring(); });
+}
+
+Step loadedAt(sten_All& gun, double handleX) {
+    return all({boltAt(gun, handleX), compressSpring(gun), show(gun.magazine.topRound)});
+}
+
+/// The release is pressed on `frame`, and the magazine swings through its five frames as it travels.
+Table magazineSwings(sten_All& gun, int frame, const std::string& run) {
+    Clip& magazine = gun.magazine.magazine;
+    const double rest = gun.magRelease.y();
+    const Step springBackMagRelease = tween(gun.magRelease, 200ms, {.y = rest});
+    return {
+        {1, {showFrame(magazine, run)}},
+        {frame, {tween(gun.magRelease, 200ms, {.y = rest + sten_All::releaseTravel}).then({springBackMagRelease})}},
+        {during(frame + 6, frame + 10), {stepFrame(magazine)}},
+    };
+}
+
+LessonPage load(sten_All& gun, LessonPage (*gesture)(const MagazineFeed&, int), int frame) {
+    return gesture(gun.magazine, frame)
+        .with(magazineSwings(gun, frame, "flipUp"))
+        .posed({show(gun.magazine.topRound), lights({2, 1, 0, 2})})
+        .showing(bothMagazinePlaces);
+}
+
+LessonPage cock(sten_All& gun) {
+    const BoltGroup& action = gun.action;
+    const Step tweenBoltToLock = runBolt(gun, action.chargingHandleLock, 100ms, Ease::linear);
+    LessonPage page = drawBoltToSear(gun).saying("Drag the cocking handle all the way back and let go.\n"
+                                                 "Take care: if it slips from your finger half way, the gun fires.");
+    page.table = {{1, {loadedAt(gun, action.chargingHandleClosed), lights({2, 2, 1, 2})}},
+                  {15, {runBolt(gun, action.chargingHandleOpen, 550ms, Ease::linear, {tweenBoltToLock})}},
+                  {during(16, 36), {compressSpring(gun)}},
+                  {30, {light(3, 2)}}};
+    return page;
+}
+
+LessonPage safety(sten_All& gun) {
+    Clip& handle = gun.action.handle;
+    const Spot knob{"mc_hitbox_ChargingHandle", 0.205, 0.8};
+    const Spot notch{"mc_hitbox_ChargingHandle", 0.205, 0.46};
+    return {
+        .title = "The safety notch",
+        .text = "With the bolt back, push the handle up into its notch to make the gun safe.\n"
+                "Pull it down again to fire.",
+        .view = actionOf(gun),
+        .cues = {swipe(39, 49, knob, notch), swipe(66, 76, notch, knob)},
+        .table = {{1, {loadedAt(gun, gun.action.chargingHandleOpen), lights({2, 2, 2, 2})}},
+                  {47, {showFrame(handle, "safe"), light(1, 1)}},
+                  {73, {showFrame(handle, "fire"), light(1, 2)}}},
+    };
+}
+
+LessonPage selector(sten_All& gun) {
+    return {
+        .title = "Choose the fire mode",
+        .text = "Tap the round button in front of the trigger.\nR fires one round at a time, and A is automatic.",
+        .view = actionOf(gun),
+        .cues = {tap(33, {"mc_FireSelector", 0.6, 0.8})},
+        .table = {{1,
+                   {loadedAt(gun, gun.action.chargingHandleLock), showFrame("mc_FireSelector", "semi"),
+                    lights({2, 2, 2, 2})}},
+                  {34, {showFrame("mc_FireSelector", "auto")}}},
+    };
+}
+
+LessonPage fire(sten_All& gun) {
+    return fireFromOpenBolt(gun)
+        .posed({loadedAt(gun, gun.action.chargingHandleLock), showFrame("mc_FireSelector", "auto")})
+        .with({{during(11, 17), {compressSpring(gun)}}});
+}
+
+LessonPage unload(sten_All& gun) {
+    return magazineOutByTap(gun.magazine, 34)
+        .with(magazineSwings(gun, 34, "flipDown"))
+        .posed({lights({2, 1, 1, 2})})
+        .showing(bothMagazinePlaces);
+}
+
+Pages pages(sten_All& gun) {
+    return {
+        load(gun, magazineInByTap, 34)
+            .saying("Tap the catch on top of the magazine housing.\nThe magazine goes into the far side of the gun."),
+        load(gun, magazineInBySwipe, 34),
+        load(gun, magazineInByJerk, 25),
+        cock(gun),
+        safety(gun),
+        selector(gun),
+        fire(gun),
+        unload(gun),
+    };
+}
+
+} // namespace
+
+Lesson tutorial_Visuals_STEN() {
+    return Lesson(pages);
+}
+
+} // namespace armavox
