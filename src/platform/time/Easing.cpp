@@ -58,6 +58,7 @@ double eased(Ease ease, double progress) {
     case Ease::sineInOut: return inOut(sine, progress);
     case Ease::circIn: return circ(progress);
     case Ease::circOut: return out(circ, progress);
+    case Ease::circInOut: return inOut(circ, progress);
     case Ease::backIn: return back(progress);
     case Ease::backOut: return out(back, progress);
     case Ease::backInOut: return inOut(back, progress);

@@ -12,6 +12,7 @@ enum class Ease {
     sineInOut,
     circIn,
     circOut,
+    circInOut,
     backIn,
     backOut,
     backInOut,

@@ -5,7 +5,7 @@
 namespace armavox {
 
 SlideInAccessory::SlideInAccessory(AccessoryPanel& panel, const AccessoryNames& names, const SlideIn& slideIn)
-    : Accessory(panel, names), waitsAt_(slideIn.waitsAt) {
+    : Accessory(panel, names), waitsAt_(slideIn.waitsAt), opening_(slideIn.opening) {
     for (const std::string_view name : slideIn.parts) {
         Clip& part = panel.gun[name];
         parts_.push_back({&part, part.position()});
@@ -18,6 +18,11 @@ SlideInAccessory::SlideInAccessory(AccessoryPanel& panel, const AccessoryNames& 
 void SlideInAccessory::setUp() {
     place(equiped() ? 1 : 0);
     Accessory::setUp();
+}
+
+void SlideInAccessory::toggleAgain() {
+    if (opening_ == SlideIn::Opening::slidesInPlace)
+        Accessory::toggleAgain();
 }
 
 void SlideInAccessory::shiftSeat(Point offset) {

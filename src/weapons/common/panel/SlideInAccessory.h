@@ -6,10 +6,13 @@ namespace armavox {
 
 struct SlideIn {
     enum class Fixing { slides, screws };
+    /// As the stage opens. A slide that goes nowhere still keeps its button busy.
+    enum class Opening { slidesInPlace, rests };
 
     std::vector<std::string_view> parts; ///< of the gun, placed where they are when fitted
     Point waitsAt = {600, 0};            ///< from there, while it is off
     Fixing fixing = Fixing::slides;
+    Opening opening = Opening::slidesInPlace;
 };
 
 /// Slides onto the gun out of thin air, and off into it again.
@@ -19,6 +22,7 @@ public:
 
     bool animating() const override { return animating_; }
     void setUp() override;
+    void toggleAgain() override;
     /// Moves its place on the gun, as a shorter barrel does a bipod's. A slide under way ends at the new place.
     void shiftSeat(Point offset);
 
@@ -45,6 +49,7 @@ private:
 
     std::vector<Part> parts_;
     Point waitsAt_;
+    SlideIn::Opening opening_;
     Point seatOffset_;
     Sound onSound_;
     Sound offSound_;

@@ -1,0 +1,26 @@
+#include "weapons/common/panel/BarrelFittings.h"
+
+#include "weapons/common/panel/AccessoryPanel.h"
+
+namespace armavox {
+
+BarrelFittings::BarrelFittings(AccessoryPanel& panel, ShotEffects& shot, const ShortBarrel& sheet)
+    : shortBarrel(panel.offer<FrameSwitchAccessory>({"shortBarrel", "acc_Btn_Short_Barrel"}, sheet.part)),
+      panel_(panel), shot_(shot), offset_(sheet.offset) {
+    shortBarrel.changing.listen(panel.scope, [&shot, offset = offset_](bool on) { shot.moveMuzzle(on ? offset : 0); });
+}
+
+void BarrelFittings::offerCarryHandle() {
+    panel_.offer<SlideInAccessory>({"carryHandle", "acc_Btn_CarryHandle"}, SlideIn{.parts = {"acc_Carry_Handle"}});
+}
+
+void BarrelFittings::offerBipod(SlideIn::Opening opening) {
+    auto& bipod = panel_.offer<SlideInAccessory>(
+        {"bipod", "acc_Btn_Bipod"}, SlideIn{.parts = {"acc_Bipod", "acc_Bipod_Behind"}, .opening = opening});
+    bipod.changing.listen(panel_.scope, [&smoke = shot_.barrelSmoke] { smoke.stopBarrelSmokeAnimation(); });
+    shortBarrel.changing.listen(panel_.scope, [&bipod, offset = offset_](bool on) {
+        bipod.shiftSeat({on ? offset : 0, 0});
+    });
+}
+
+} // namespace armavox
