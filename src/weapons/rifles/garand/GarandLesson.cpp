@@ -37,7 +37,7 @@ LessonPage takeSafetyOff() {
 LessonPage openAction(const RodSteps& rod) {
     return {
         .title = "Open the action",
-        .text = "Drag the operating rod all the way back. An empty rifle holds it there, and a fresh clip appears.",
+        .text = "Drag the operating rod all the way back. It stays there, and a fresh clip appears.",
         .view = actionView,
         .cues = {drag(16, 37, rodHandle, rodTravel)},
         .table = {{1, {safetyOff(), rod.closed(), lights({2, 1, 1, 2})}}, {18, {rod.opens(550ms, Ease::linear)}}},
@@ -83,7 +83,7 @@ LessonPage fire(const RodSteps& rod) {
 LessonPage takeClipOut(const RodSteps& rod, EnBlocClip& clip) {
     return {
         .title = "Unload early",
-        .text = "Hold the rod back with one finger, and tap the clip latch on top of the receiver with another.",
+        .text = "Hold the rod back, and tap the clip latch above it with a second finger.",
         .view = actionView,
         .cues = {drag(26, 88, rodHandle, rodTravel).from(Side::left), tap(69, {clip.latch, 0.25, 0.3})},
         .table = {{1,
