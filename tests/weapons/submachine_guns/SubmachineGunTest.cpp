@@ -74,6 +74,18 @@ TEST_F(OpenBolt, ABurstKeepsItsRateAndEndsOnTheSearWithTheTorchOff) {
            expect gun.mc_hitbox_ChargingHandle.visible true)");
 }
 
+TEST_F(OpenBolt, ABurstPuffsOnItsFirstShotAndThenOnEveryOtherRound) {
+    load("store simulateJamsSTENData 2\nstore smokeEffectsSTENData 1");
+    cockOnAutomatic();
+    run("down 1 gun.mc_hitbox_Trigger");
+    int shots = 0;
+    for (const int puffs : {1, 1, 2, 2, 3}) {
+        run("await plays.sten_Fire " + std::to_string(++shots));
+        const auto isPuff = [](const auto& child) { return child->name() == "muzzleSmoke_PuffRight"; };
+        EXPECT_EQ(std::ranges::count_if(clip("gun").children(), isPuff), puffs) << "after shot " << shots;
+    }
+}
+
 TEST_F(OpenBolt, EmptiedBySingleShotsItStaysCockedForTheNextMagazine) {
     load();
     rack(handle, 351);
@@ -136,8 +148,9 @@ TEST_F(OpenBolt, TheHandleLiftsIntoItsNotchOnlyFromTheRearAndComesOutInTheSelect
 TEST_F(OpenBolt, AFingerThatOnlySlidesOntoTheHandleChangesNoSafety) {
     load();
     rack(handle, 351);
-    run(R"(down 1 at 430 400
-           move 1 at 430 150 0.5
+    run(R"(down 1 at 430 100
+           move 1 at 430 215
+           move 1 at 430 150
            up 1
            expect plays.sten_Safety_On 0)");
 }
