@@ -14,6 +14,8 @@
 #include "weapons/rifles/garand/GarandMenuBuild.h"
 #include "weapons/rifles/kar98k/Kar98kLesson.h"
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
+#include "weapons/submachine_guns/ppsh41/PPSh41Lesson.h"
+#include "weapons/submachine_guns/ppsh41/PPSh41MenuBuild.h"
 #include "weapons/submachine_guns/sten/STENLesson.h"
 #include "weapons/submachine_guns/sten/STENMenuBuild.h"
 
@@ -88,6 +90,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "PPSH 41",
         .gunSymbol = "ppsh41_All",
         .keys = {"PPSh41", automatic},
+        .builder = PPSh41MenuBuild,
+        .lesson = tutorial_Visuals_PPSh41,
     },
     {
         .number = 2,

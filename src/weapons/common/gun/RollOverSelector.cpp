@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <utility>
 
 namespace armavox {
 
@@ -37,11 +36,16 @@ void RollOverSelector::showBoxes(bool shown) {
 void RollOverSelector::engage(const SelectorPosition& position) {
     if (!touchBegainOnSelector_ || !allows(position.mode))
         return;
-    gun_.scope.tween(lever, position.time, {.rotation = position.rotation});
-    const FiringMode before = std::exchange(gun_.firingMode, position.mode);
+    const FiringMode before = gun_.firingMode;
+    throwTo(position);
     if (before != position.mode)
         fireSelectSound_.play();
     selected(before);
+}
+
+void RollOverSelector::throwTo(const SelectorPosition& position) {
+    gun_.scope.tween(lever, position.time, {.rotation = position.rotation});
+    gun_.firingMode = position.mode;
 }
 
 } // namespace armavox

@@ -22,6 +22,7 @@ struct SelectorSheet {
 class RollOverSelector {
 public:
     RollOverSelector(StageGun& gun, const SelectorSheet& sheet);
+    virtual ~RollOverSelector() = default;
 
     Clip& lever;
     Clip& boxOf(FiringMode mode) const;
@@ -35,10 +36,15 @@ public:
     /// The lever has been sent to a position, perhaps the one it was in. Tells the mode before.
     Signal<FiringMode> selected;
 
+protected:
+    /// Turns the lever and sets the mode at once.
+    virtual void throwTo(const SelectorPosition& position);
+
+    StageGun& gun_;
+
 private:
     void engage(const SelectorPosition& position);
 
-    StageGun& gun_;
     std::vector<SelectorPosition> positions_;
     Sound fireSelectSound_;
     bool touchBegainOnSelector_ = false;

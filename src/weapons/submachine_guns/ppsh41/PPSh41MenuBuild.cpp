@@ -1,0 +1,36 @@
+#include "weapons/submachine_guns/ppsh41/PPSh41MenuBuild.h"
+
+#include "weapons/common/panel/MagazineSwapAccessory.h"
+#include "weapons/submachine_guns/ppsh41/ppsh41_All.h"
+
+namespace armavox {
+namespace {
+
+constexpr int stickRounds = 35;
+constexpr int drumRounds = 71;
+
+void equip(ppsh41_All& gun, AccessoryPanel& panel) {
+    panel.offer<MagazineSwapAccessory>(
+        MagazineSwapAccessory::names, MagazineSwap{.magazine = gun.magazine, .stick = stickRounds, .drum = drumRounds});
+}
+
+} // namespace
+
+StageDescription PPSh41MenuBuild() {
+    return {
+        .makeGun = makeGun<ppsh41_All>,
+        .gunName = "stage_PPSh41",
+        .capacity = stickRounds,
+        .largestCapacity = drumRounds,
+        .zoomedIn = {147, 246, 3724.3, 2424.9},
+        .zoomedOut = {340, 241, 1629, 1060.65},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
+        .performanceNote = true,
+        .panel = PanelDescription{.symbol = "acc_PPSh41_Bkgd",
+                                  .name = "acc_ppsh41_Menu_All",
+                                  .keySuffix = "PPSh41",
+                                  .equip = forGun<ppsh41_All>(equip)},
+    };
+}
+
+} // namespace armavox

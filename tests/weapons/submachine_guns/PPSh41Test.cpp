@@ -1,0 +1,102 @@
+#include "support/GunTest.h"
+
+namespace armavox {
+namespace {
+
+class PPSh41 : public GunTest {
+protected:
+    static constexpr auto handle = "gun.mc_hitbox_ChargingHandle 0.8 0.6";
+
+    void load(const std::string& options = "store simulateJamsPPSh41Data 2") {
+        run(options);
+        enter("weapon07");
+        tapMagazineRelease();
+    }
+
+    void moveCatch(int down) {
+        run(std::string("down 1 ") + handle + "\nmove 1 0 " + std::to_string(down) + "\nup 1\nwait 0.2");
+    }
+
+    void cock() {
+        moveCatch(20);
+        rack(handle, 210);
+    }
+};
+
+TEST_F(PPSh41, TheCatchLocksTheBoltAtEitherEndButNotBetween) {
+    load();
+    rack(handle, 210);
+    run("expect gun.mc_ChargingHandle.x 462");
+
+    moveCatch(20);
+    run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.8 0.6
+           move 1 -60 0
+           move 1 0 -30
+           expect gun.firingMode semi
+           move 1 -150 0
+           up 1
+           wait 0.3
+           expect gun.firingMode safe)");
+    pullTrigger();
+    run("expect plays.ppsh41_Fire 0\nexpect gun.mc_ChargingHandle.x 267");
+}
+
+TEST_F(PPSh41, AHandleLetGoEarlyClosesOnALiveRoundThatTheTriggerCannotFire) {
+    load();
+    moveCatch(20);
+    rack(handle, 170);
+    pullTrigger();
+    run("expect plays.ppsh41_Fire 0\nexpect gun.mc_Bolt.x 537");
+    rack(handle, 210);
+    run("expect plays.m4_RoundEject 1\nexpect gun.bulletCount 34");
+}
+
+TEST_F(PPSh41, TheSelectorActsOnArrivalAndLeavesTheCatchAlone) {
+    load();
+    run("tap gun.mc_hitbox_Auto\nwait 0.4\nexpect gun.mc_FireSelector.x 243.5");
+    slide("gun.mc_hitbox_Semi", "gun.mc_hitbox_Auto");
+    run("expect gun.firingMode safe\nexpect gun.mc_FireSelector.x 265.5");
+    moveCatch(20);
+    run(R"(down 1 gun.mc_hitbox_Auto
+           move 1 gun.mc_hitbox_Semi 0.1
+           up 1
+           expect gun.firingMode auto
+           wait 0.3
+           expect gun.firingMode semi)");
+}
+
+TEST_F(PPSh41, AJamOnTheEmptyStrokeIsClearedByRacking) {
+    enter("weapon07");
+    cock();
+    run("jam");
+    pullTrigger();
+    run("expect gun.rifleIsJammed true\nexpect gun.mc_Bolt.x 462");
+    rack(handle, 210);
+    run("expect gun.rifleIsJammed false\nexpect gun.ready true\nexpect plays.m4_RoundEject 0");
+}
+
+TEST_F(PPSh41, OnlyATapLeavesTheLatchOpen) {
+    enter("weapon07");
+    run("expect gun.mc_Mag_Release.rotation 0");
+    tapMagazineRelease();
+    tapMagazineRelease();
+    run("expect gun.mc_Mag_Release.rotation -75");
+    tapMagazineRelease();
+    run("expect gun.mc_Mag_Release.rotation 0");
+}
+
+TEST_F(PPSh41, ADrumPutInDuringTheSwapSeatsOnceAndIsThereOnTheNextVisit) {
+    load();
+    run(R"(tap panel.acc_Btn_Extd_Mag
+           wait 0.7
+           tap gun.mc_hitbox_Reload
+           wait 2
+           expect gun.bulletCount 71
+           expect store.extendedMagEquipedPPSh41Data 2
+           close)");
+    load();
+    run("expect gun.bulletCount 71\nexpect gun.mc_Magazine_All.label drum\nexpect plays.accys_Sound_Shuffle 0");
+}
+
+} // namespace
+} // namespace armavox
