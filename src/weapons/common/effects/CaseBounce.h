@@ -17,10 +17,12 @@ public:
     void drop(Clip& thrown, Duration fall, const Targets& tumble) {
         constexpr double groundY = 1000;
         gun_.scope.tween(thrown, fall, {.y = groundY, .alpha = 0}).ease(Ease::sineIn);
-        gun_.scope.tween(thrown, fall, tumble).ease(Ease::linear).then([this, &thrown] {
-            thrown.remove();
-            ejectSFXArray_[gun_.runtime.random.index(ejectSFXArray_.size())].play();
-        });
+        gun_.scope.tween(thrown, fall, tumble).ease(Ease::linear).then([this, &thrown] { land(thrown); });
+    }
+
+    void land(Clip& thrown) {
+        thrown.remove();
+        ejectSFXArray_[gun_.runtime.random.index(ejectSFXArray_.size())].play();
     }
 
 private:

@@ -16,8 +16,10 @@ void ShellEjector::eject(int frame, bool smoking) {
     shell.showFrame(frame);
     shell.setHeight(roundHeight_);
     shell.setScaleX(shell.scaleY());
-    shell.setPosition(port_ + Point{sheet_.startAhead, -sheet_.startAbove * roundHeight_});
-    rise(shell, gun_.manualEject ? sheet_.byHand : sheet_.fired);
+    if (sheet_.downwards)
+        letFall(gun_, shell, *sheet_.downwards).then([this, &shell] { bounce_.land(shell); });
+    else
+        rise(shell, gun_.manualEject ? sheet_.byHand : sheet_.fired);
 
     if (smoking) {
         tail_.follow(shell);
@@ -26,6 +28,7 @@ void ShellEjector::eject(int frame, bool smoking) {
 }
 
 void ShellEjector::rise(Clip& shell, const Throw& arc) {
+    shell.setPosition(port_ + Point{sheet_.startAhead, -sheet_.startAbove * roundHeight_});
     Random& random = gun_.runtime.random;
     const Point peak{random.within(arc.peakX), random.within(arc.peakY)};
     const double spin = random.within(arc.spin);

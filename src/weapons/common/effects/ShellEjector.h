@@ -2,6 +2,7 @@
 
 #include "weapons/common/effects/CaseBounce.h"
 #include "weapons/common/effects/ChamberSmoke.h"
+#include "weapons/common/effects/Drop.h"
 #include "weapons/common/effects/ShellSmokeTail.h"
 
 namespace armavox {
@@ -22,7 +23,8 @@ struct Ejection {
     Throw fired;
     Throw byHand;
     Duration fall = 600ms;
-    Depth depth = Depth::top(); ///< while it rises
+    std::optional<Drop> downwards; ///< in place of all the above but `round`, for a gun that ejects from its underside
+    Depth depth = Depth::top();    ///< while it rises
     ChamberSmoke chamberSmoke;
     SmokeTail tail;
 };

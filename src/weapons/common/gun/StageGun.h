@@ -89,16 +89,15 @@ public:
     Clip& addEffect(const Symbol& symbol, Depth depth);
 
     std::optional<std::string> field(std::string_view name) const override;
+    using NamedFlag = std::pair<std::string_view, bool>;
+    /// For `field`: the flag of that name, spelled out.
+    static std::optional<std::string> flagField(std::string_view name, std::initializer_list<NamedFlag> flags);
 
 protected:
     /// `defaults` hold from the gun's set-up until the stage has placed it and applies the user's options.
     StageGun(WeaponHost& host, std::string_view symbol, GunOptions defaults = {});
 
     void setUp() override;
-
-    using NamedFlag = std::pair<std::string_view, bool>;
-    /// For `field`: the flag of that name, spelled out.
-    static std::optional<std::string> flagField(std::string_view name, std::initializer_list<NamedFlag> flags);
 
 private:
     void place(double restX, double recoilOffset);

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "weapons/common/gun/BoundedHandleDrag.h"
+#include "weapons/common/gun/ClosedBoltMechanism.h"
+#include "weapons/machine_guns/BeltFeed.h"
+
+namespace armavox {
+
+struct BrowningSheet {
+    FirearmSheet firearm;
+    ClosedBoltCycle cycle;
+    BeltFeedSheet feed;
+};
+
+/// Both Brownings drop their cases out of the bottom of the receiver, behind all else.
+Ejection browningEjection(std::string_view round, Point chamberSmokeAt);
+
+/// Browning's belt-fed closed bolt. It is always on automatic, and has no safety and no hold-open. The bolt takes a
+/// round from the belt only while the cover is shut.
+///
+/// The art places `mc_ChamberRound` more than 10 behind where the closed bolt holds it, and no further back than the
+/// open bolt takes it, less 10; a jammed bolt must not take it that far.
+class BrowningMechanism : public ClosedBoltMechanism {
+public:
+    BoundedHandleDrag handle;
+    BeltFeed feed;
+
+    std::optional<std::string> field(std::string_view name) const override;
+
+protected:
+    BrowningMechanism(WeaponHost& host, const BrowningSheet& sheet);
+
+    void monitorBoltActivity() override;
+    void fl_FireTheGun() override;
+    void shutBolt() override;
+    /// The mount sets `shot.recoil.sheet` here, for the whole of the coming burst.
+    virtual void chooseRecoil() = 0;
+    /// Runs the bolt to this x without the handle, which picks it up again when a hand draws it that far.
+    Tween& throwBoltAlone(double boltX, Duration time);
+
+private:
+    bool staysOpen() const override { return false; }
+    bool burstGoesOn() const override { return repeatCycle && !feed.cover.isOpen(); }
+    void endOfCycle() override;
+
+    void boltFollowsHandle();
+    void roundFollowsBolt();
+    void tweenChargingHandleClosed();
+
+    bool boltFollowChargingHandle_ = true;
+};
+
+} // namespace armavox

@@ -1,0 +1,92 @@
+#include "weapons/machine_guns/FeedCover.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace armavox {
+namespace {
+
+constexpr double popAngle = 20;
+constexpr double latchesAt = 4;
+constexpr Duration latchStroke = 200ms;
+
+} // namespace
+
+FeedCover::FeedCover(StageGun& gun, const CoverSheet& sheet)
+    : clip(gun["mc_Receiver_Cover_All"]), button(gun["hitbox_CoverButton"]), gun_(gun), sheet_(sheet),
+      latch_(gun[sheet.latch.part]), latchAtRest_(latch_.get(sheet.latch.moves)), shake_(gun,
+                                                                                         [this] {
+                                                                                             if (coverOpen_)
+                                                                                                 animateShutCover();
+                                                                                         }),
+      opening_(gun.scope.inner()), receiverCoverOpenSound_(gun.sound(sheet.receiverCoverOpenSound)),
+      receiverCoverCloseSound_(gun.sound(sheet.receiverCoverCloseSound)) {
+    button.on(Touch::begin, gun.scope, [this] { flipOpenReceiverCover(); });
+    clip.on(sheet.grabbedBy, gun.scope, [this] { setHeld(coverOpen_); });
+    // A quick finger runs ahead of the cover and off the gun, and may lift there.
+    gun.runtime.root.on(Touch::move, gun.scope, [this](const TouchEvent& touch) { fl_StageMoveMonitor(touch); });
+    gun.runtime.root.on(Touch::end, gun.scope, [this] { setHeld(false); });
+}
+
+void FeedCover::flipOpenReceiverCover() {
+    const bool byItself = gun_.options.autoReload;
+    if (!byItself)
+        shake_.watch();
+    gun_.scope.tween(clip, 2s, {.rotation = byItself ? sheet_.maxCoverOpenAngle : popAngle}).ease(Ease::bounceOut);
+    openCoverRelease();
+    receiverCoverOpenSound_.play();
+    popped();
+    opening_.after(500ms, [this] { setCoverOpen(true); });
+}
+
+void FeedCover::setCoverOpen(bool open) {
+    opening_.clear();
+    coverOpen_ = open;
+    button.setInput(!open);
+}
+
+void FeedCover::openCoverRelease() {
+    const Property moves = sheet_.latch.moves;
+    gun_.scope.tween(latch_, latchStroke, Targets::of(moves, latchAtRest_ + sheet_.latch.travel)).then([this, moves] {
+        gun_.scope.tween(latch_, latchStroke, Targets::of(moves, latchAtRest_));
+    });
+}
+
+void FeedCover::setHeld(bool isHeld) {
+    if (std::exchange(startedOnCover_, isHeld) != isHeld)
+        held(isHeld);
+}
+
+void FeedCover::fl_StageMoveMonitor(const TouchEvent& touch) {
+    if (!startedOnCover_)
+        return;
+    const Point toHinge = clip.position() - gun_.stageToLocal(touch.stage);
+    const double angle = std::atan2(toHinge.y, toHinge.x) * 180 / std::numbers::pi;
+    clip.killTweens();
+    clip.setRotation(angle < sheet_.maxCoverOpenAngle ? angle : sheet_.heldAt);
+
+    if (angle <= latchesAt) {
+        openCoverRelease();
+        lockReceiverCover();
+    } else if (sheet_.letsGoAt && angle >= *sheet_.letsGoAt) {
+        setHeld(false);
+    }
+}
+
+void FeedCover::animateShutCover() {
+    shake_.rest();
+    gun_.scope.tween(clip, 450ms, {.rotation = 0}).then([this] { lockReceiverCover(); });
+    gun_.scope.after(300ms, [this] { openCoverRelease(); });
+}
+
+void FeedCover::lockReceiverCover() {
+    shake_.rest();
+    clip.setRotation(0);
+    receiverCoverCloseSound_.play();
+    setHeld(false);
+    latching();
+    setCoverOpen(false);
+}
+
+} // namespace armavox

@@ -1,0 +1,104 @@
+#include "weapons/machine_guns/LiveBelt.h"
+
+#include <cmath>
+
+namespace armavox {
+namespace {
+
+constexpr double dragReach = 600;
+constexpr double jerkStep = 15;
+
+} // namespace
+
+LiveBelt::LiveBelt(StageGun& gun, const BeltSheet& sheet, const AmmoBox& box)
+    : piece(gun["mc_MagazineRound"]), mask(gun["mask_Belt_Loaded"]), beltBoxY(sheet.beltBoxY),
+      beltMaskVisibleY(sheet.fixedMask ? sheet.fixedMask->beltMaskVisibleY : box.ammoBoxVisibleY), gun_(gun),
+      sheet_(sheet), stowedY_(box.ammoBoxHiddenY + 200),
+      beltMaskHiddenY_(sheet.fixedMask ? sheet.fixedMask->beltMaskHiddenY : box.ammoBoxHiddenY),
+      linkPitch_(gun["mc_ChamberRound"].height()),
+      beltSoundTimer_(gun.scope, 50ms, [this] { playBeltLinkDragSound(); }),
+      bulletDragOne_(gun.sound("m249_Bullet_Drag_One")) {
+    piece.clip.setMask(&mask);
+    mask.setY(beltMaskHiddenY_);
+    stow();
+}
+
+void LiveBelt::stow() {
+    comeToRest();
+    piece.clip.killTweens();
+    piece.clip.hide();
+    piece.clip.setY(stowedY_);
+}
+
+void LiveBelt::riseWithBox() {
+    stow();
+    gun_.scope.tween(piece.clip, AmmoBox::slideTime, {.y = beltBoxY});
+}
+
+void LiveBelt::maskAtBox() {
+    mask.killTweens();
+    mask.setY(beltMaskVisibleY);
+    piece.clip.setMask(&mask);
+}
+
+void LiveBelt::boxLeaves(bool beltStays) {
+    beltSoundTimer_.stop();
+    if (!beltStays)
+        stow();
+    else if (!sheet_.fixedMask)
+        piece.clip.setMask(nullptr);
+    gun_.scope.tween(mask, AmmoBox::slideTime, {.y = beltMaskHiddenY_});
+}
+
+void LiveBelt::startDrag(TouchId finger) {
+    Clip& clip = piece.clip;
+    clip.killTweens();
+    clip.setY(std::min(clip.y(), beltBoxY));
+    clip.show();
+    gun_.runtime.input.startDrag(clip, finger, Rect{clip.x(), beltBoxY, 0, -dragReach});
+    startClicking();
+}
+
+void LiveBelt::stopDrag() {
+    gun_.runtime.input.stopDrag(piece.clip);
+    beltSoundTimer_.stop();
+}
+
+Tween& LiveBelt::runTo(double y) {
+    stopDrag();
+    startClicking();
+    return gun_.scope.tween(piece.clip, 500ms, {.y = y});
+}
+
+void LiveBelt::comeToRest() {
+    beltSoundTimer_.stop();
+    piece.showShare(1);
+}
+
+void LiveBelt::startClicking() {
+    lastBeltY_ = piece.clip.y();
+    beltSoundTimer_.start();
+}
+
+void LiveBelt::playBeltLinkDragSound() {
+    if (std::abs(piece.clip.y() - lastBeltY_) <= linkPitch_)
+        return;
+    bulletDragOne_.play();
+    lastBeltY_ = piece.clip.y();
+}
+
+void LiveBelt::shotFired() {
+    if (gun_.options.enableWiggleBelt)
+        piece.wiggle();
+    if (gun_.bulletCount > sheet_.beltWindowRounds)
+        piece.jerk(jerkStep);
+}
+
+void LiveBelt::showRoundsLeft() {
+    if (gun_.bulletCount >= sheet_.beltWindowRounds)
+        return;
+    piece.clip.setY(piece.loadedY);
+    piece.showShare(static_cast<double>(gun_.bulletCount) / sheet_.beltWindowRounds);
+}
+
+} // namespace armavox

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "platform/time/Timer.h"
+#include "weapons/common/gun/StageGun.h"
+#include "weapons/machine_guns/AmmoBox.h"
+#include "weapons/machine_guns/BeltPiece.h"
+
+namespace armavox {
+
+/// The y of an outer mask that never leaves the belt.
+struct FixedBeltMask {
+    double beltMaskVisibleY = 0; ///< with the box in view
+    double beltMaskHiddenY = 0;
+};
+
+struct BeltSheet {
+    int beltWindowRounds = 27; ///< drawn on the piece
+    double beltBoxY = 725;     ///< the y of the piece while it lies in the box
+    /// Without this the outer mask has the y of the box, and is taken off a loaded belt when the box leaves.
+    std::optional<FixedBeltMask> fixedMask;
+};
+
+/// The belt of live rounds, on its way up and down between box and tray.
+///
+/// The art supplies `mc_MagazineRound`, a `BeltPiece` whose origin is less than 600 above `beltBoxY`, since a finger
+/// can raise it no further than that. At `beltBoxY` its top rounds should just show at the box's mouth. Its sibling
+/// `mask_Belt_Loaded`, the *outer mask*, is placed with its origin at `beltMaskVisibleY` (the box's y, unless the sheet
+/// fixes it). From there it reaches up past the highest that the belt can be drawn, and down to where the box's front
+/// wall hides the cut.
+class LiveBelt {
+public:
+    LiveBelt(StageGun& gun, const BeltSheet& sheet, const AmmoBox& box);
+
+    BeltPiece piece;
+    Clip& mask;
+    const double beltBoxY, beltMaskVisibleY;
+
+    bool reachesTray() const { return piece.clip.y() <= piece.loadedY; }
+    bool isInBox() const { return piece.clip.y() >= beltBoxY; }
+
+    /// Unseen, below the box.
+    void stow();
+    /// Unseen, into the box, which is on its way up.
+    void riseWithBox();
+    void maskAtBox();
+    void boxLeaves(bool beltStays);
+
+    void startDrag(TouchId finger);
+    bool isDragged() const { return gun_.runtime.input.isDragging(piece.clip); }
+    void stopDrag();
+    /// Its links click on the way, until `comeToRest`.
+    Tween& runTo(double y);
+    void comeToRest();
+
+    void shotFired();
+    /// The last rounds of a belt are seen to run out.
+    void showRoundsLeft();
+
+private:
+    void startClicking();
+    void playBeltLinkDragSound();
+
+    StageGun& gun_;
+    BeltSheet sheet_;
+    double stowedY_;
+    double beltMaskHiddenY_;
+    double linkPitch_;
+    Timer beltSoundTimer_;
+    Sound bulletDragOne_;
+    double lastBeltY_ = 0;
+};
+
+} // namespace armavox
