@@ -10,6 +10,8 @@
 #include "weapons/pistols/ppk/PPKMenuBuild.h"
 #include "weapons/pistols/webley/WebleyLesson.h"
 #include "weapons/pistols/webley/WebleyMenuBuild.h"
+#include "weapons/rifles/bar/BARLesson.h"
+#include "weapons/rifles/bar/BARMenuBuild.h"
 #include "weapons/rifles/garand/GarandLesson.h"
 #include "weapons/rifles/garand/GarandMenuBuild.h"
 #include "weapons/rifles/kar98k/Kar98kLesson.h"
@@ -116,6 +118,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "M1918A2 BAR",
         .gunSymbol = "bar_All",
         .keys = {"BAR", automatic},
+        .builder = BARMenuBuild,
+        .lesson = tutorial_Visuals_BAR,
     },
     {
         .number = 5,

@@ -1,0 +1,34 @@
+#include "weapons/rifles/bar/BARMenuBuild.h"
+
+#include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/rifles/bar/bar_All.h"
+
+namespace armavox {
+namespace {
+
+void equip(bar_All& gun, AccessoryPanel& panel) {
+    BarrelFittings fittings(panel, gun.shot, {.part = "mc_Receiver", .offset = -860});
+    fittings.offerCarryHandle();
+    fittings.offerBipod();
+}
+
+} // namespace
+
+StageDescription BARMenuBuild() {
+    return {
+        .makeGun = makeGun<bar_All>,
+        .gunName = "stage_BAR",
+        .capacity = 20,
+        .zoomedIn = {148, 273, 5724.2, 3067.35},
+        .zoomedOut = {268, 222, 1487.75, 797.2},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
+        .performanceNote = true,
+        .mirroredBack = {"mc_Receiver.markS", "mc_Receiver.markF", "mc_Receiver.stamp"},
+        .panel = PanelDescription{.symbol = "acc_BAR_Bkgd",
+                                  .name = "acc_bar_Menu_All",
+                                  .keySuffix = "BAR",
+                                  .equip = forGun<bar_All>(equip)},
+    };
+}
+
+} // namespace armavox

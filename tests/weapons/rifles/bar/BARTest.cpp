@@ -1,0 +1,128 @@
+#include "support/GunTest.h"
+
+namespace armavox {
+namespace {
+
+class BAR : public GunTest {
+protected:
+    static constexpr const char* closedHandle = "gun.mc_hitbox_ChargingHandle 0.8 0.6";
+
+    void load() {
+        enter("weapon08");
+        run(R"(jerk
+               await gun.bulletCount 20
+               down 1 gun.mc_hitbox_Fire_Selector
+               move 1 30 0
+               up 1)");
+    }
+
+    void makeReady() {
+        load();
+        rack(closedHandle, 250);
+    }
+};
+
+TEST_F(BAR, TheLeverStepsWithTheFingerAndStopsAtEitherEndOnAMirroredGunToo) {
+    run("store leftyFlipData 1");
+    enter("weapon08");
+    run(R"(down 1 gun.mc_hitbox_Fire_Selector 0.3 0.5
+           move 1 -30 0
+           move 1 50 0
+           expect gun.firingMode safe
+           expect gun.mc_hitbox_Trigger.visible false
+           move 1 10 0
+           expect gun.firingMode auto
+           move 1 80 0
+           wait 0.6
+           expect gun.firingMode autoslow
+           expect gun.mc_FireSelector.rotation 100
+           expect plays.bar_Fire_Selector 2
+           move 1 -120 0
+           up 1
+           expect gun.firingMode safe
+           expect gun.mc_hitbox_Trigger.visible true)");
+}
+
+TEST_F(BAR, AShortDrawClosesOnALiveRoundWhichStaysWhenTheMagazineGoes) {
+    load();
+    rack(closedHandle, 180);
+    run(R"(tap gun.mc_hitbox_Trigger
+           wait 0.3
+           expect plays.bar_Fire 0
+           tap gun.mc_hitbox_Reload
+           tap gun.mc_hitbox_Reload
+           expect plays.bar_MagRelease 1
+           await gun.magazineInGun false
+           tap gun.mc_hitbox_Reload
+           await gun.magazineInGun true
+           expect gun.bulletCount 21)");
+}
+
+TEST_F(BAR, AJamEndsTheBurstAndItsLightUntilTheHandleDrawsTheCaseOut) {
+    run("store enableCameraFlashBARData 1");
+    makeReady();
+    run(R"(down 1 gun.mc_hitbox_Trigger
+           wait 0.2
+           expect torch on
+           jam
+           wait 0.5
+           expect plays.bar_Fire 3
+           expect gun.mc_Bolt.x 391
+           expect torch off
+           up 1)");
+    rack(closedHandle, 250);
+    run(R"(expect gun.rifleIsJammed false
+           expect gun.bulletCount 17
+           expect gun.ready true)");
+}
+
+TEST_F(BAR, TheBipodIgnoresTouchesWhileItSwingsThenSteadiesTheGunEvenOnceRemoved) {
+    run("store bipodEquipedBARData 2");
+    makeReady();
+    run(R"(tap gun.acc_Bipod.hitbox_FlipUpSight
+           wait 0.9
+           expect gun.acc_Bipod_Behind.acc_Bipod_Leg_02.rotation -92
+           tap gun.acc_Bipod.hitbox_FlipUpSight
+           wait 0.4
+           expect plays.accys_Sound_Bipod_Fold 2
+           expect gun.acc_Bipod.acc_Bipod_Leg_01.rotation -88
+           down 1 gun.mc_hitbox_Trigger
+           wait 0.08
+           up 1
+           expect gun.rotation -0.7 0.11
+           await gun.acc_Bipod.acc_Bipod_Leg_01.rotation < -90.5
+           wait 0.3
+           expect gun.acc_Bipod.acc_Bipod_Leg_01.rotation -88
+           tap panel.acc_Btn_Bipod
+           wait 1.1
+           down 1 gun.mc_hitbox_Trigger
+           wait 0.08
+           expect gun.rotation -0.7 0.11
+           expect gun.acc_Bipod.acc_Bipod_Leg_01.rotation -88)");
+}
+
+TEST_F(BAR, ABipodStillSlidingOnEndsAtTheBarrelThatIsThenFitted) {
+    enter("weapon08");
+    run(R"(tap panel.acc_Btn_Bipod
+           wait 0.3
+           tap panel.acc_Btn_Short_Barrel
+           wait 1
+           expect gun.acc_Bipod.x 865
+           expect gun.acc_Bipod_Behind.x 856
+           expect gun.mc_FireBurst.x 1320
+           expect gun.mc_Receiver.frame 2)");
+}
+
+TEST_F(BAR, TheCarryHandleFoldsAndRisesAtEachTap) {
+    run("store carryHandleEquipedBARData 2");
+    enter("weapon08");
+    run(R"(tap gun.acc_Carry_Handle.CH
+           wait 0.5
+           expect gun.acc_Carry_Handle.frame 5
+           tap gun.acc_Carry_Handle.CH
+           wait 0.5
+           expect gun.acc_Carry_Handle.frame 10)");
+}
+
+} // namespace
+} // namespace armavox
