@@ -12,6 +12,7 @@ using namespace lesson;
 constexpr double fastRate = ChangeLever::degreesPerNotch;
 constexpr double slowRate = 2 * ChangeLever::degreesPerNotch;
 constexpr Targets parked{.y = 322};
+constexpr Rect aroundLever{-200, -160, 760, 400};
 constexpr Rect receiver{-60, -300, 960, 600};
 constexpr Rect bothMagazinePlaces{-260, -200, 1400, 720};
 constexpr Rect withFlash{-640, -320, 3300, 640};
@@ -30,8 +31,8 @@ LessonPage selector(bar_All& gun) {
         .title = "Take the safety off",
         .text = "Put a finger on the lever above the trigger and slide it towards the muzzle.\n"
                 "S is safe, A is fast automatic fire, and F is slow automatic fire.",
-        .view = receiver,
-        .cues = {swipeBy(30, 68, {gun.selector.hitBox, 0.3, 0.65}, {90, 0})},
+        .view = aroundLever,
+        .cues = {swipeBy(30, 68, {gun.selector.hitBox, 0.3, 0.95}, {90, 0})},
         .table = {{1, {set(lever, {.rotation = 0}), set(gun.magazine.magazine, parked), lights({1, 0, 0, 2})}},
                   {40, {tween(lever, ChangeLever::turnTime, {.rotation = fastRate})}},
                   {50, {light(1, 2)}},
@@ -68,7 +69,7 @@ LessonPage fire(bar_All& gun) {
     return {
         .title = "Fire",
         .text = "Hold a finger on the trigger: the rifle fires until you let go.\n"
-                "It has no single shots, so tap briefly to fire just one.",
+                "To fire a single round, choose the slow rate and tap briefly.",
         .view = withFlash,
         .cues = {hold(9, 15, gun.trigger.hitBox)},
         .table = {{1, {onFastRate(gun), set(action.bolt, {.x = action.boltLockX}), lights({2, 2, 2, 2})}},
