@@ -16,6 +16,8 @@
 #include "weapons/rifles/garand/GarandMenuBuild.h"
 #include "weapons/rifles/kar98k/Kar98kLesson.h"
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
+#include "weapons/submachine_guns/mp40/MP40Lesson.h"
+#include "weapons/submachine_guns/mp40/MP40MenuBuild.h"
 #include "weapons/submachine_guns/ppsh41/PPSh41Lesson.h"
 #include "weapons/submachine_guns/ppsh41/PPSh41MenuBuild.h"
 #include "weapons/submachine_guns/sten/STENLesson.h"
@@ -86,6 +88,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "MASCHINENPISTOLE 40",
         .gunSymbol = "mp40_All",
         .keys = {"MP40", automatic},
+        .builder = MP40MenuBuild,
+        .lesson = tutorial_Visuals_MP40,
     },
     {
         .number = 7,

@@ -1,0 +1,19 @@
+#include "weapons/submachine_guns/mp40/MP40MenuBuild.h"
+
+#include "weapons/submachine_guns/mp40/mp40_All.h"
+
+namespace armavox {
+
+StageDescription MP40MenuBuild() {
+    return {
+        .makeGun = makeGun<mp40_All>,
+        .gunName = "stage_MP40",
+        .capacity = 32,
+        .zoomedIn = {120, 290, 3260.8, 2123.1},
+        .zoomedOut = {312, 273, 1449.2, 943.6},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
+        .performanceNote = true,
+    };
+}
+
+} // namespace armavox
