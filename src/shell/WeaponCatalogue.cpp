@@ -22,6 +22,8 @@
 #include "weapons/submachine_guns/ppsh41/PPSh41MenuBuild.h"
 #include "weapons/submachine_guns/sten/STENLesson.h"
 #include "weapons/submachine_guns/sten/STENMenuBuild.h"
+#include "weapons/submachine_guns/thompson/ThompsonLesson.h"
+#include "weapons/submachine_guns/thompson/ThompsonMenuBuild.h"
 
 #include <algorithm>
 
@@ -104,6 +106,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "M1A1 THOMPSON",
         .gunSymbol = "thompson_All",
         .keys = {"Thompson", automatic},
+        .builder = ThompsonMenuBuild,
+        .lesson = tutorial_Visuals_Thompson,
     },
     {
         .number = 11,

@@ -37,9 +37,9 @@ void RollOverSelector::engage(const SelectorPosition& position) {
     if (!touchBegainOnSelector_ || !allows(position.mode))
         return;
     const FiringMode before = gun_.firingMode;
-    throwTo(position);
-    if (before != position.mode)
+    if (clicksAt(position.mode))
         fireSelectSound_.play();
+    throwTo(position);
     selected(before);
 }
 

@@ -37,6 +37,8 @@ public:
     Signal<FiringMode> selected;
 
 protected:
+    /// Asked before it is thrown.
+    virtual bool clicksAt(FiringMode mode) const { return gun_.firingMode != mode; }
     /// Turns the lever and sets the mode at once.
     virtual void throwTo(const SelectorPosition& position);
 

@@ -1,0 +1,73 @@
+#include "weapons/submachine_guns/thompson/ThompsonLesson.h"
+
+#include "weapons/common/lesson/Lesson.h"
+#include "weapons/common/lesson/MagazinePages.h"
+#include "weapons/submachine_guns/SubmachineGunPages.h"
+#include "weapons/submachine_guns/thompson/thompson_All.h"
+
+namespace armavox {
+namespace {
+
+using namespace lesson;
+
+Step leversAt(thompson_All& gun, double rotation) {
+    return all({set(gun.safety.lever, {.rotation = rotation}), set(gun.selector.lever, {.rotation = rotation})});
+}
+
+Step turnForward(RollOverSelector& selector) {
+    return tween(selector.lever, 500ms, {.rotation = leverForward});
+}
+
+Step pushCatch(thompson_All& gun) {
+    const CatchSwing& swing = thompson_All::catchSwing;
+    const Step resetMagRelease = tween(gun.magRelease, swing.back, {.rotation = 0}).delay(swing.pause);
+    return tween(gun.magRelease, swing.push, {.rotation = swing.rotation}).then({resetMagRelease});
+}
+
+LessonPage levers(thompson_All& gun) {
+    return {
+        .title = "Safety and selector",
+        .text = "Slide a finger along the rear lever from SAFE to FIRE.\n"
+                "Then slide along the front one to choose SINGLE shots or FULL AUTO.",
+        .view = around(gun, {"mc_hitbox_Safe", "mc_hitbox_Reload"}, 110),
+        .cues = {swipe(32, 48, "mc_hitbox_Safe", "mc_hitbox_Fire"), swipe(72, 88, "mc_hitbox_Semi", "mc_hitbox_Auto")},
+        .table = {{1, {leversAt(gun, 0), set(gun.magazine.magazine, gun.magazine.droppedPose), lights({1, 0, 0, 2})}},
+                  {40, {turnForward(gun.safety), light(1, 2)}},
+                  {80, {turnForward(gun.selector)}}},
+    };
+}
+
+LessonPage load(thompson_All& gun, LessonPage (*gesture)(const MagazineFeed&, int), int frame) {
+    return gesture(gun.magazine, frame)
+        .posed({leversAt(gun, leverForward), lights({2, 1, 0, 2})})
+        .with({{frame, {pushCatch(gun)}}});
+}
+
+LessonPage unload(thompson_All& gun) {
+    return magazineOutByTap(gun.magazine, 27)
+        .posed({leversAt(gun, leverForward), boltAt(gun, gun.action.chargingHandleLock), lights({2, 1, 2, 2})})
+        .with({{27, {pushCatch(gun)}}})
+        .saying("Tap the catch to drop the empty magazine.\n"
+                "The bolt stays open after the last round, so a fresh magazine fires at once.");
+}
+
+Pages pages(thompson_All& gun) {
+    return {
+        levers(gun),
+        load(gun, magazineInByTap, 34).saying("Tap the long catch above the trigger to put in a full magazine."),
+        load(gun, magazineInBySwipe, 23)
+            .with({{23, {light(2, 1)}}, {32, {light(2, 2)}}})
+            .saying("Or put a finger on the magazine and swipe up.\nOne sharp jerk of your device loads it too."),
+        drawBoltToSear(gun).posed({leversAt(gun, leverForward)}),
+        fireFromOpenBolt(gun).posed({leversAt(gun, leverForward)}),
+        unload(gun),
+    };
+}
+
+} // namespace
+
+Lesson tutorial_Visuals_Thompson() {
+    return Lesson(pages);
+}
+
+} // namespace armavox

@@ -1,0 +1,35 @@
+#include "weapons/submachine_guns/thompson/ThompsonMenuBuild.h"
+
+#include "weapons/common/panel/MagazineSwapAccessory.h"
+#include "weapons/submachine_guns/thompson/thompson_All.h"
+
+namespace armavox {
+namespace {
+
+void equip(thompson_All& gun, AccessoryPanel& panel) {
+    panel.offer<MagazineSwapAccessory>(
+        MagazineSwapAccessory::names,
+        MagazineSwap{.magazine = gun.magazine, .stick = thompson_All::stickRounds, .drum = thompson_All::drumRounds});
+}
+
+} // namespace
+
+StageDescription ThompsonMenuBuild() {
+    return {
+        .makeGun = makeGun<thompson_All>,
+        .gunName = "stage_Thompson",
+        .capacity = thompson_All::stickRounds,
+        .largestCapacity = thompson_All::drumRounds,
+        .zoomedIn = {116, 302, 6253.85, 4071.85},
+        .zoomedOut = {436, 234, 1668.85, 1086.55},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
+        .performanceNote = true,
+        .mirroredBack = {"fs_Readout_Safe", "fs_Readout_Fire", "fs_Readout_Single", "fs_Readout_FA"},
+        .panel = PanelDescription{.symbol = "acc_Thompson_Bkgd",
+                                  .name = "acc_thompson_Menu_All",
+                                  .keySuffix = "Thompson",
+                                  .equip = forGun<thompson_All>(equip)},
+    };
+}
+
+} // namespace armavox
