@@ -16,6 +16,8 @@
 #include "weapons/rifles/garand/GarandMenuBuild.h"
 #include "weapons/rifles/kar98k/Kar98kLesson.h"
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
+#include "weapons/rifles/m1_carbine/M1CarbineLesson.h"
+#include "weapons/rifles/m1_carbine/M1CarbineMenuBuild.h"
 #include "weapons/submachine_guns/mp40/MP40Lesson.h"
 #include "weapons/submachine_guns/mp40/MP40MenuBuild.h"
 #include "weapons/submachine_guns/ppsh41/PPSh41Lesson.h"
@@ -114,6 +116,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "M1 CARBINE",
         .gunSymbol = "m1Carbine_All",
         .keys = {"M1Carbine", selfLoader},
+        .builder = M1CarbineMenuBuild,
+        .lesson = tutorial_Visuals_M1Carbine,
     },
     {
         .number = 4,

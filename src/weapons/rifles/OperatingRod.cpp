@@ -36,6 +36,10 @@ void OperatingRod::boltFollowsRod() {
 
 void OperatingRod::tweenChargingHandleClosed() {
     gun_.triggerTouched = false;
+    if (staysPut()) {
+        action_.shutOffTimer();
+        return;
+    }
     const double rest = gun_.boltReleaseEngaged ? action_.chargingHandleLock : action_.chargingHandleClosed;
     gun_.scope.tween(action_.handle, springTime_, {.x = rest}).then([this] { action_.shutOffTimer(); });
     action_.startTimer();

@@ -14,6 +14,8 @@ public:
     OperatingRod(StageGun& gun, BoltGroup& action, Duration springTime);
 
     BoundedHandleDrag drag;
+    /// While this says yes, a rod that is let go stays where it is.
+    std::function<bool()> staysPut = [] { return false; };
 
     bool isBack() const { return action_.behindLock() >= 0; }
     /// Where the bolt lies, and how it is tilted, with the rod at this x.

@@ -14,6 +14,7 @@ struct Throw {
     Duration rise{};   ///< to the first of the two heights; other heights take longer or shorter in proportion
     Range spin;        ///< degrees on the way up
     int fallSpins = 2; ///< times that again on the way down
+    double lift = 0;   ///< it starts so many heights of the round above the ejection's own start
 };
 
 struct Ejection {

@@ -1,0 +1,37 @@
+#include "weapons/rifles/m1_carbine/M1CarbineMenuBuild.h"
+
+#include "weapons/common/panel/MagazineSwapAccessory.h"
+#include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/rifles/m1_carbine/m1Carbine_All.h"
+
+namespace armavox {
+namespace {
+
+void equip(m1Carbine_All& gun, AccessoryPanel& panel) {
+    panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"}, SlideIn{.parts = {"acc_Bayonet"}});
+    auto& stock = panel.offer<FrameSwitchAccessory>({"stock", "acc_Btn_Stock"}, "mc_Receiver");
+    stock.changed.listen(panel.scope, [&gun](bool on) { gun.fitFoldingStock(on); });
+    panel.offer<MagazineSwapAccessory>(MagazineSwapAccessory::names, MagazineSwap{.magazine = gun.magazine,
+                                                                                  .stick = m1Carbine_All::shortMagazine,
+                                                                                  .drum = m1Carbine_All::longMagazine});
+}
+
+} // namespace
+
+StageDescription M1CarbineMenuBuild() {
+    return {
+        .makeGun = makeGun<m1Carbine_All>,
+        .gunName = "stage_M1Carbine",
+        .capacity = m1Carbine_All::shortMagazine,
+        .largestCapacity = m1Carbine_All::longMagazine,
+        .zoomedIn = {33, 224, 5612.05, 3727.9},
+        .zoomedOut = {320, 233, 1745.25, 1159.3},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
+        .panel = PanelDescription{.symbol = "acc_M1Carbine_Bkgd",
+                                  .name = "acc_M1Carbine_Menu_All",
+                                  .keySuffix = "M1Carbine",
+                                  .equip = forGun<m1Carbine_All>(equip)},
+    };
+}
+
+} // namespace armavox
