@@ -18,6 +18,8 @@
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
 #include "weapons/rifles/m1_carbine/M1CarbineLesson.h"
 #include "weapons/rifles/m1_carbine/M1CarbineMenuBuild.h"
+#include "weapons/rifles/mosin_nagant/MosinNagantLesson.h"
+#include "weapons/rifles/mosin_nagant/MosinNagantMenuBuild.h"
 #include "weapons/submachine_guns/mp40/MP40Lesson.h"
 #include "weapons/submachine_guns/mp40/MP40MenuBuild.h"
 #include "weapons/submachine_guns/ppsh41/PPSh41Lesson.h"
@@ -146,6 +148,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "MOSIN–NAGANT 1891",
         .gunSymbol = "mosinNagant_All",
         .keys = {"MosinNagant", boltAction},
+        .builder = MosinNagantMenuBuild,
+        .lesson = tutorial_Visuals_MosinNagant,
     },
     {
         .number = 3,

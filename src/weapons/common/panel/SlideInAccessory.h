@@ -25,6 +25,8 @@ public:
     void toggleAgain() override;
     /// Moves its place on the gun, as a shorter barrel does a bipod's. A slide under way ends at the new place.
     void shiftSeat(Point offset);
+    /// Changes where it waits while it is off, measured from its place on the gun.
+    void waitAt(Point offset) { waitsAt_ = offset; }
 
 private:
     struct Part {

@@ -1,0 +1,60 @@
+#include "weapons/rifles/mosin_nagant/MosinNagantMenuBuild.h"
+
+#include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/rifles/mosin_nagant/mosinNagant_All.h"
+
+namespace armavox {
+namespace {
+
+constexpr double slide = 600;
+constexpr double shortBarrelOffset = -930;
+
+/// It comes from the same place to whichever muzzle there is, and the barrel cannot change under it on the way.
+void fitToMuzzle(SlideInAccessory& bayonet, Accessory& shortBarrel, Scope& scope) {
+    shortBarrel.canToggle = [&bayonet] { return !bayonet.animating(); };
+    shortBarrel.changing.listen(scope, [&bayonet](bool on) {
+        const double offset = on ? shortBarrelOffset : 0;
+        bayonet.waitAt({slide - offset, 0});
+        bayonet.shiftSeat({offset, 0});
+    });
+}
+
+/// The socket is twisted home once it has arrived, and twisted free before it leaves.
+void twistToLock(Accessory& bayonet, Clip& socket, Scope& scope) {
+    bayonet.changing.listen(scope, [&socket](bool on) {
+        if (!on)
+            socket.showFrame(1);
+    });
+    bayonet.changed.listen(scope, [&socket](bool on) { socket.showFrame(on ? 2 : 1); });
+}
+
+void equip(mosinNagant_All& gun, AccessoryPanel& panel) {
+    const BarrelFittings barrel(panel, gun.shot, {.part = "mc_Receiver", .offset = shortBarrelOffset});
+    barrel.shortBarrel.changing.listen(panel.scope, [&gun] { gun.shot.barrelSmoke.stopBarrelSmokeAnimation(); });
+
+    auto& bayonet = panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"},
+                                                  SlideIn{.parts = {"acc_Bayonet"}, .waitsAt = {slide, 0}});
+    fitToMuzzle(bayonet, barrel.shortBarrel, panel.scope);
+    twistToLock(bayonet, gun["acc_Bayonet"], panel.scope);
+
+    panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"}, SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-slide, 0}});
+}
+
+} // namespace
+
+StageDescription MosinNagantMenuBuild() {
+    return {
+        .makeGun = makeGun<mosinNagant_All>,
+        .gunName = "stage_Mosin",
+        .capacity = 5,
+        .zoomedIn = {208, 348, 5942.95, 2198.75},
+        .zoomedOut = {259, 267, 1934.7, 715.75},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready()},
+        .panel = PanelDescription{.symbol = "acc_MosinNagant_Bkgd",
+                                  .name = "acc_mosin_Menu_All",
+                                  .keySuffix = "Mosin",
+                                  .equip = forGun<mosinNagant_All>(equip)},
+    };
+}
+
+} // namespace armavox
