@@ -20,6 +20,8 @@
 #include "weapons/rifles/m1_carbine/M1CarbineMenuBuild.h"
 #include "weapons/rifles/mosin_nagant/MosinNagantLesson.h"
 #include "weapons/rifles/mosin_nagant/MosinNagantMenuBuild.h"
+#include "weapons/rifles/stg44/Stg44Lesson.h"
+#include "weapons/rifles/stg44/Stg44MenuBuild.h"
 #include "weapons/submachine_guns/mp40/MP40Lesson.h"
 #include "weapons/submachine_guns/mp40/MP40MenuBuild.h"
 #include "weapons/submachine_guns/ppsh41/PPSh41Lesson.h"
@@ -126,6 +128,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "STURMGEWEHR 44",
         .gunSymbol = "stg44_All",
         .keys = {"Stg44", automatic},
+        .builder = Stg44MenuBuild,
+        .lesson = tutorial_Visuals_Stg44,
     },
     {
         .number = 8,

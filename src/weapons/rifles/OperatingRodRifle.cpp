@@ -21,27 +21,12 @@ SelectorSheet safety(const OperatingRodSheet& sheet) {
 OperatingRodRifle::OperatingRodRifle(WeaponHost& host, const OperatingRodSheet& sheet)
     : ClosedBoltMechanism(host, sheet.firearm, sheet.cycle), rod(*this, action, sheet.springTime),
       selector(*this, safety(sheet)), jam_(sheet.jam) {
-    selector.armed.listen(scope, [this] { selector.boxOf(FiringMode::safe).show(); });
-    on(Touch::end, scope, [this] { fl_endSelectorTouch(); });
+    selector.guardSafeBox();
+    on(Touch::end, scope, [this] { trigger.letForward(); });
 }
 
 bool OperatingRodRifle::isReady() const {
     return ClosedBoltMechanism::isReady() && action.drawn() <= readyWithin;
-}
-
-void OperatingRodRifle::fl_FireTheGun() {
-    takeUpTrigger();
-    if (!onSafe()) {
-        cycleTheBolt();
-        trigger.pull();
-    }
-    trigger.click();
-}
-
-void OperatingRodRifle::fl_endSelectorTouch() {
-    trigger.letForward();
-    // The box of safe lies beside the trigger, in the way of a firing finger.
-    selector.boxOf(FiringMode::safe).setVisible(onSafe());
 }
 
 void OperatingRodRifle::poseJam() {

@@ -39,8 +39,6 @@ protected:
 
 private:
     void monitorBoltActivity() override;
-    void fl_FireTheGun() override;
-    void fl_endSelectorTouch();
     void poseJam() override;
     void shutBolt() override;
 

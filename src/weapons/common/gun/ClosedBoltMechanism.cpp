@@ -11,6 +11,15 @@ void ClosedBoltMechanism::takeUpTrigger() {
     manualEject = false;
 }
 
+void ClosedBoltMechanism::fl_FireTheGun() {
+    takeUpTrigger();
+    if (!onSafe()) {
+        cycleTheBolt();
+        trigger.pull();
+    }
+    trigger.click();
+}
+
 void ClosedBoltMechanism::fl_StopFire() {
     repeatCycle = false;
     action.stopTimer();

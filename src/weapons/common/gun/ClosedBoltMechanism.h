@@ -26,6 +26,8 @@ protected:
 
     /// Notes the press, for `fl_FireTheGun`.
     void takeUpTrigger();
+    /// Every press clicks. On safe the trigger does not move.
+    void fl_FireTheGun() override;
     void fl_StopFire() override;
 
     /// One shot, if the gun can fire; otherwise nothing.

@@ -33,6 +33,12 @@ void RollOverSelector::showBoxes(bool shown) {
     boxOf(FiringMode::semi).setVisible(shown);
 }
 
+void RollOverSelector::guardSafeBox() {
+    Clip& box = boxOf(FiringMode::safe);
+    armed.listen(gun_.scope, [&box] { box.show(); });
+    gun_.on(Touch::end, gun_.scope, [this, &box] { box.setVisible(gun_.onSafe()); });
+}
+
 void RollOverSelector::engage(const SelectorPosition& position) {
     if (!touchBegainOnSelector_ || !allows(position.mode))
         return;

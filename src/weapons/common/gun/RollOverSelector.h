@@ -28,6 +28,8 @@ public:
     Clip& boxOf(FiringMode mode) const;
     /// Shows or hides the boxes of "safe" and "semi", which a racking finger would otherwise cross.
     void showBoxes(bool shown);
+    /// For a lever in the way of a firing finger: once off safe, that box is there only for a finger on the lever.
+    void guardSafeBox();
 
     /// While this says no, the lever does not go to that mode.
     std::function<bool(FiringMode)> allows = [](FiringMode) { return true; };

@@ -1,0 +1,34 @@
+#include "weapons/common/gun/PlainClosedBolt.h"
+
+namespace armavox {
+
+PlainClosedBolt::PlainClosedBolt(WeaponHost& host, const FirearmSheet& sheet, const ClosedBoltCycle& cycle)
+    : ClosedBoltMechanism(host, sheet, cycle),
+      handle(*this, action, {.chargingHandleGrabSound = "ak_ChargingHandleGrab"}) {
+    handle.released.listen(scope, [this] { tweenChargingHandleClosed(); });
+    on(Touch::end, scope, [this] { trigger.letForward(); });
+}
+
+void PlainClosedBolt::tweenChargingHandleClosed() {
+    triggerTouched = false;
+    action.runTo(action.chargingHandleClosed, 200ms).then([this] { action.shutOffTimer(); });
+    action.startTimer();
+    shot.torch.burstEnded(); // the hand has taken the bolt from any burst
+}
+
+void PlainClosedBolt::shutBolt() {
+    ClosedBoltMechanism::shutBolt();
+    if (bulletCount == 0) {
+        action.boltLockForwardSound.play();
+        shot.torch.turnOffFlashWithDelay();
+    }
+}
+
+void PlainClosedBolt::endOfCycle() {
+    if (bulletCount > 0)
+        ClosedBoltMechanism::endOfCycle();
+    else
+        action.shutOffTimer(); // the last shot's light lingers
+}
+
+} // namespace armavox

@@ -1,0 +1,19 @@
+#include "weapons/rifles/stg44/Stg44MenuBuild.h"
+
+#include "weapons/rifles/stg44/stg44_All.h"
+
+namespace armavox {
+
+StageDescription Stg44MenuBuild() {
+    return {
+        .makeGun = makeGun<stg44_All>,
+        .gunName = "stage_Stg44",
+        .capacity = stg44_All::capacity,
+        .zoomedIn = {100, 315, 5581.7, 4001.7},
+        .zoomedOut = {324, 244, 1653.85, 1185.7},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
+        .mirroredBack = {"mc_FireSelector2", "mc_SafetyLetters", "mc_ModelStamp"},
+    };
+}
+
+} // namespace armavox

@@ -1,0 +1,117 @@
+#include "weapons/rifles/stg44/stg44_All.h"
+
+namespace armavox {
+namespace {
+
+const Ejection ejection{
+    .round = "bullet_792x33",
+    .startAhead = 20,
+    .startAbove = 0.5,
+    .fired = {.peakX = {200, 730}, .peakY = {-400, -500}, .rise = 200ms, .spin = {-30, -360}},
+    .byHand = {.peakX = {300, 612}, .peakY = {-330, -380}, .rise = 150ms, .spin = {-30, -165}, .fallSpins = 3},
+    .depth = Depth::bottom(),
+    .chamberSmoke = {.at = {74, -23},
+                     .size = {.width = 1714.85, .height = 1085.65},
+                     .driftX = {200, 630},
+                     .driftY = {-400, -100},
+                     .depth = Depth::bottom()},
+    .tail = {.depth = Depth::bottom()},
+};
+
+const FirearmSheet firearm{
+    .symbol = "stg44_All",
+    .defaults = {.magazineCapacity = stg44_All::capacity},
+    .bolt = {.open = HandleStop::back(450),
+             .boltRackBackSound = "stg44_CH_Open",
+             .boltLockForwardSound = "stg44_CH_Close",
+             .rearZone = 60,
+             .frontZone = 20},
+    .chamber = {.bulletOffsetToBolt = 130, .ejection = ejection},
+    .trigger = {.pulled = stg44_All::triggerPulled, .dryFireSound = "stg44_Dry_Fire"},
+    .shot = {.fireSound = "stg44_Fire",
+             .recoil = {.widthDivisor = 90, .rotation = -1.2, .settle = 300ms},
+             .puff = {.at = {1600, -115}, .width = 1076.6, .height = 516.8},
+             .torch = TorchStyle::burst},
+};
+
+const ClosedBoltCycle gasCycle{.opens = 50ms, .closes = 60ms, .jamsOneIn = 180};
+
+const MagazineSheet curvedMagazine{
+    .dropped = {.x = 599, .y = 431, .rotation = -10},
+    .dropTime = 500ms,
+    .insertTime = 500ms,
+    .magReleaseButtonSound = "stg44_Mag_Release",
+    .magEjectSound = "stg44_Mag_Out",
+    .magInsertSound = "stg44_Mag_In",
+    .swipe = {.hitBox = "mc_Magazine_All", .distance = 30},
+};
+
+const SelectorSheet safetyLever{
+    .fireSelectSound = "stg44_FS_Switch",
+    .positions = {{FiringMode::safe, "mc_hitbox_Safe", 0},
+                  {FiringMode::semi, "mc_hitbox_Semi", stg44_All::safetyOffRotation}},
+};
+
+constexpr double ejectsAtLead = -100; ///< of the round over its placed x
+constexpr double feedsAtLead = 10;
+
+} // namespace
+
+stg44_All::stg44_All(WeaponHost& host)
+    : PlainClosedBolt(host, firearm, gasCycle),
+      magazine(*this, chamber, curvedMagazine, [this] { return chamber.holdsLiveRound(); }),
+      selector(*this, safetyLever), fullAutoButton((*this)["mc_FireSelector2"]),
+      fullAutoButtonSound_(sound("stg44_FA_Button")) {
+    selector.guardSafeBox();
+    selector.selected.listen(scope, [this] { leverMoved(); });
+    chamber.ejected.listen(scope, [this] { showEmptyMagazine(); });
+    handle.released.listen(scope, [this] { handleLetGo(); });
+    (*this)["mc_hitbox_FireSelector2"].on(Touch::begin, scope, [this] { fl_FireSelector2_Switch(); });
+}
+
+void stg44_All::monitorBoltActivity() {
+    action.boltFollowsHandle();
+    chamber.follow(action.bolt);
+    if (chamber.lead() <= ejectsAtLead)
+        chamber.extract();
+    else if (chamber.lead() > feedsAtLead)
+        chamber.feed(200ms);
+    if (action.rackSoundDue() == BoltGroup::RackSound::back)
+        action.boltRackBackSound.play();
+}
+
+void stg44_All::handleLetGo() const {
+    // The whole run home is heard, so its sound starts here and not on arrival.
+    if (action.drawn() > 0)
+        action.boltLockForwardSound.play();
+}
+
+void stg44_All::showEmptyMagazine() {
+    // Its top round can be seen through the open port.
+    if (bulletCount == 0 && magazineIsSeated())
+        magazine.topRound.hide();
+}
+
+void stg44_All::poseJam() {
+    scope.tween(action.handle, 40ms, {.x = action.chargingHandleClosed - 80});
+    scope.tween(action.bolt, 40ms, {.x = action.boltClosedX - 130});
+}
+
+void stg44_All::leverMoved() {
+    obeyButton();
+    if (onSafe())
+        shot.torch.turnOffFlash();
+}
+
+void stg44_All::fl_FireSelector2_Switch() {
+    fullAutoButton.showFrame(buttonIsOn() ? "off" : "on");
+    fullAutoButtonSound_.play();
+    obeyButton();
+}
+
+void stg44_All::obeyButton() {
+    if (!onSafe())
+        firingMode = buttonIsOn() ? FiringMode::automatic : FiringMode::semi;
+}
+
+} // namespace armavox

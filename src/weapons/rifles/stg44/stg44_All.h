@@ -1,0 +1,39 @@
+#pragma once
+
+#include "weapons/common/gun/MagazineFeed.h"
+#include "weapons/common/gun/PlainClosedBolt.h"
+#include "weapons/common/gun/RollOverSelector.h"
+
+namespace armavox {
+
+/// The Sturmgewehr 44. Its lever only chooses between safe and fire; a push button decides whether that means single
+/// shots or automatic.
+class stg44_All final : public PlainClosedBolt {
+public:
+    static constexpr int capacity = 30;
+    static constexpr double safetyOffRotation = 65;
+    static constexpr double triggerPulled = 13;
+
+    explicit stg44_All(WeaponHost& host);
+
+    MagazineFeed magazine;
+    RollOverSelector selector;
+    Clip& fullAutoButton;
+
+    void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
+
+private:
+    void monitorBoltActivity() override;
+    void poseJam() override;
+
+    void handleLetGo() const;
+    void showEmptyMagazine();
+    void leverMoved();
+    void fl_FireSelector2_Switch();
+    void obeyButton();
+    bool buttonIsOn() const { return fullAutoButton.label() == "on"; }
+
+    Sound fullAutoButtonSound_;
+};
+
+} // namespace armavox
