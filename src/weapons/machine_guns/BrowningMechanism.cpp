@@ -18,17 +18,14 @@ Ejection browningEjection(std::string_view round, Point chamberSmokeAt) {
 }
 
 BrowningMechanism::BrowningMechanism(WeaponHost& host, const BrowningSheet& sheet)
-    : ClosedBoltMechanism(host, sheet.firearm, sheet.cycle),
-      handle(*this, action, {.chargingHandleGrabSound = "ak_ChargingHandleGrab"}), feed(*this, sheet.feed) {
+    : PlainClosedBolt(host, sheet.firearm, sheet.cycle), feed(*this, sheet.feed) {
     firingMode = FiringMode::automatic;
     chamber.empty();
-    handle.released.listen(scope, [this] { tweenChargingHandleClosed(); });
-    on(Touch::end, scope, [this] { trigger.letForward(); });
 }
 
 std::optional<std::string> BrowningMechanism::field(std::string_view name) const {
     const auto ofFeed = feed.field(name);
-    return ofFeed ? ofFeed : ClosedBoltMechanism::field(name);
+    return ofFeed ? ofFeed : PlainClosedBolt::field(name);
 }
 
 void BrowningMechanism::monitorBoltActivity() {
@@ -62,34 +59,9 @@ Tween& BrowningMechanism::throwBoltAlone(double boltX, Duration time) {
     return scope.tween(action.bolt, time, {.x = boltX});
 }
 
-void BrowningMechanism::tweenChargingHandleClosed() {
-    triggerTouched = false;
-    action.runTo(action.chargingHandleClosed, 200ms).then([this] { action.shutOffTimer(); });
-    action.startTimer();
-    shot.torch.burstEnded(); // the hand has taken the bolt from any burst
-}
-
 void BrowningMechanism::fl_FireTheGun() {
-    takeUpTrigger();
     chooseRecoil();
-    cycleTheBolt();
-    trigger.pull();
-    trigger.click();
-}
-
-void BrowningMechanism::shutBolt() {
-    ClosedBoltMechanism::shutBolt();
-    if (bulletCount == 0) {
-        action.boltLockForwardSound.play();
-        shot.torch.turnOffFlashWithDelay();
-    }
-}
-
-void BrowningMechanism::endOfCycle() {
-    if (bulletCount > 0)
-        ClosedBoltMechanism::endOfCycle();
-    else
-        action.shutOffTimer(); // the last shot's light lingers
+    PlainClosedBolt::fl_FireTheGun();
 }
 
 } // namespace armavox

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "weapons/common/gun/BoundedHandleDrag.h"
-#include "weapons/common/gun/ClosedBoltMechanism.h"
+#include "weapons/common/gun/PlainClosedBolt.h"
 #include "weapons/machine_guns/BeltFeed.h"
 
 namespace armavox {
@@ -20,9 +19,8 @@ Ejection browningEjection(std::string_view round, Point chamberSmokeAt);
 ///
 /// The art places `mc_ChamberRound` more than 10 behind where the closed bolt holds it, and no further back than the
 /// open bolt takes it, less 10; a jammed bolt must not take it that far.
-class BrowningMechanism : public ClosedBoltMechanism {
+class BrowningMechanism : public PlainClosedBolt {
 public:
-    BoundedHandleDrag handle;
     BeltFeed feed;
 
     std::optional<std::string> field(std::string_view name) const override;
@@ -32,20 +30,16 @@ protected:
 
     void monitorBoltActivity() override;
     void fl_FireTheGun() override;
-    void shutBolt() override;
     /// The mount sets `shot.recoil.sheet` here, for the whole of the coming burst.
     virtual void chooseRecoil() = 0;
     /// Runs the bolt to this x without the handle, which picks it up again when a hand draws it that far.
     Tween& throwBoltAlone(double boltX, Duration time);
 
 private:
-    bool staysOpen() const override { return false; }
     bool burstGoesOn() const override { return repeatCycle && !feed.cover.isOpen(); }
-    void endOfCycle() override;
 
     void boltFollowsHandle();
     void roundFollowsBolt();
-    void tweenChargingHandleClosed();
 
     bool boltFollowChargingHandle_ = true;
 };
