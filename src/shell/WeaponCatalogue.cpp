@@ -1,5 +1,7 @@
 #include "shell/WeaponCatalogue.h"
 
+#include "weapons/machine_guns/m1919/M1919Lesson.h"
+#include "weapons/machine_guns/m1919/M1919MenuBuild.h"
 #include "weapons/pistols/luger/LugerLesson.h"
 #include "weapons/pistols/luger/LugerMenuBuild.h"
 #include "weapons/pistols/m1911/M1911Lesson.h"
@@ -168,6 +170,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "M1919A4/A6 BROWNING",
         .gunSymbol = "m1919_All",
         .keys = {"M1919", automatic.with(enableWiggleBelt)},
+        .builder = M1919MenuBuild,
+        .lesson = tutorial_Visuals_M1919,
     },
     {
         .number = 14,

@@ -1,0 +1,123 @@
+#include "support/GunTest.h"
+#include "weapons/common/gun/StageGun.h"
+
+namespace armavox {
+namespace {
+
+/// The belt feed and Browning's bolt, on the M1919.
+class BeltFed : public GunTest {
+protected:
+    void openCover() { run("tap gun.hitbox_CoverButton\nwait 1.2"); }
+    void shutCover() { run("jerk\nawait gun.coverOpen false\nwait 0.6"); }
+    void raiseBelt(int by) { dragBelt("0.75", -by); }
+    void lowerBelt(int by) { dragBelt("0.5", by); }
+    void rackHandle() { rack("gun.mc_hitbox_ChargingHandle 0.85 0.3", 310); }
+    void leaveRounds(int count) { dynamic_cast<StageGun&>(clip("gun")).bulletCount = count; }
+
+    void makeReady(const std::string& options = "store simulateJamsM1919Data 2") {
+        run(options);
+        enter("weapon06");
+        openCover();
+        raiseBelt(360);
+        shutCover();
+        rackHandle();
+    }
+
+private:
+    void dragBelt(const std::string& from, int by) {
+        run("down 1 gun.mc_hitbox_BeltTrack 0.7 " + from + "\nmove 1 0 " + std::to_string(by) + "\nup 1\nwait 1");
+    }
+};
+
+TEST_F(BeltFed, ABeltLetGoShortOfTheTraySinksBackAndTheLidShuts) {
+    enter("weapon06");
+    openCover();
+    raiseBelt(250);
+    run(R"(expect gun.bulletCount 0
+           expect gun.mc_MagazineRound.y 725
+           expect gun.mc_Ammo_Box.label closed
+           expect plays.m1919_Ammo_Close 1)");
+}
+
+TEST_F(BeltFed, OpeningTheCoverDropsOnlyABeltOfFewerThanTwelveRounds) {
+    makeReady();
+    leaveRounds(12);
+    openCover();
+    run("expect gun.bulletCount 12\nexpect gun.beltLoaded true");
+    shutCover();
+    pullTrigger();
+    openCover();
+    run("expect gun.bulletCount 1\nexpect gun.beltLoaded false");
+    raiseBelt(360);
+    run("expect gun.bulletCount 251");
+}
+
+TEST_F(BeltFed, ALoadedBeltPushedRightDownIntoTheBoxIsUnloaded) {
+    makeReady();
+    openCover();
+    lowerBelt(400);
+    shutCover();
+    run(R"(expect gun.bulletCount 1
+           expect gun.beltLoaded false
+           expect gun.mc_MagazineRound.visible false)");
+}
+
+TEST_F(BeltFed, AnOpenCoverEndsTheBurstAndLetsNoRoundBeChambered) {
+    makeReady("store simulateJamsM1919Data 2\nstore enableCameraFlashM1919Data 1");
+    run(R"(down 1 gun.mc_hitbox_Trigger
+           wait 0.25
+           tap gun.hitbox_CoverButton
+           expect torch on
+           wait 1
+           expect plays.m1919_Fire 8
+           expect torch off
+           up 1)");
+    rackHandle();
+    run("expect gun.ready false");
+}
+
+TEST_F(BeltFed, AutoReloadChangesTheBeltAndShutsTheCoverHoweverOftenItIsTapped) {
+    run("store autoReloadM1919Data 1");
+    enter("weapon06");
+    run(R"(tap gun.hitbox_CoverButton
+           wait 0.2
+           tap gun.hitbox_CoverButton
+           wait 1.5
+           expect gun.coverOpen true
+           wait 0.15
+           expect gun.coverOpen false
+           wait 1
+           expect gun.bulletCount 250
+           expect gun.mc_Receiver_Cover_All.rotation 0
+           expect plays.m249_Receiver_Cover_Close 1)");
+}
+
+TEST_F(BeltFed, AMirroredCoverFollowsTheFingerToItsStopAndBackToTheLatch) {
+    run("store leftyFlipData 1");
+    enter("weapon06");
+    run("expect gun.scaleX < 0");
+    openCover();
+    run(R"(down 1 gun.mc_Receiver_Cover_All
+           move 1 800 -200
+           expect gun.mc_Receiver_Cover_All.rotation 114.5
+           move 1 -800 200
+           expect gun.coverOpen true
+           move 1 0 300
+           expect gun.coverOpen false)");
+}
+
+TEST_F(BeltFed, AJamHoldsItsCaseUntilItIsRackedOut) {
+    makeReady("");
+    run("jam");
+    pullTrigger(2);
+    run(R"(expect plays.m1919_Fire 1
+           expect gun.rifleIsJammed true
+           expect gun.bulletCount 250)");
+    rackHandle();
+    run(R"(expect gun.rifleIsJammed false
+           expect gun.bulletCount 249
+           expect gun.ready true)");
+}
+
+} // namespace
+} // namespace armavox
