@@ -2,6 +2,8 @@
 
 #include "weapons/machine_guns/m1919/M1919Lesson.h"
 #include "weapons/machine_guns/m1919/M1919MenuBuild.h"
+#include "weapons/machine_guns/m2_browning/M2BrowningLesson.h"
+#include "weapons/machine_guns/m2_browning/M2BrowningMenuBuild.h"
 #include "weapons/pistols/luger/LugerLesson.h"
 #include "weapons/pistols/luger/LugerMenuBuild.h"
 #include "weapons/pistols/m1911/M1911Lesson.h"
@@ -184,6 +186,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "M2 BROWNING HMG",
         .gunSymbol = "M2_Browning_All",
         .keys = {"M2Browning", automatic.with(enableWiggleBelt)},
+        .builder = M2BrowningMenuBuild,
+        .lesson = tutorial_Visuals_M2Browning,
     },
     {
         .number = 13,

@@ -134,7 +134,7 @@ constexpr WeaponDescription descriptions[]{
      .year = "1933",
      .load = ".50 BMG",
      .action = "SHORT RECOIL, AIR-COOLED",
-     .capacity = "110-ROUND BELT",
+     .capacity = "100-ROUND BELT",
      .fact = "“Ma Deuce” has served on tripods, tanks, ships and aircraft, and is in front-line use to this day."},
     {.number = 13,
      .country = "UNITED STATES",

@@ -23,4 +23,10 @@ void BarrelFittings::offerBipod(SlideIn::Opening opening) {
     });
 }
 
+void BarrelFittings::offerTripod() {
+    auto& tripod = panel_.offer<SlideInAccessory>({"tripod", "acc_Btn_Tripod"},
+                                                  SlideIn{.parts = {"acc_Tripod"}, .waitsAt = {0, 600}});
+    tripod.changing.listen(panel_.scope, [&smoke = shot_.barrelSmoke] { smoke.stopBarrelSmokeAnimation(); });
+}
+
 } // namespace armavox

@@ -19,6 +19,8 @@ public:
     void offerCarryHandle();
     /// It sits behind whichever muzzle there is, even if that changes while it slides.
     void offerBipod(SlideIn::Opening opening = SlideIn::Opening::slidesInPlace);
+    /// It comes up from below.
+    void offerTripod();
 
     /// For what else a gun has to move with its muzzle.
     Accessory& shortBarrel;

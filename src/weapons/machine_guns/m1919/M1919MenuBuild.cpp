@@ -11,9 +11,7 @@ void equip(m1919_All& gun, AccessoryPanel& panel) {
     fittings.shortBarrel.changing.listen(panel.scope, [&gun](bool isShort) { gun.bipod.foldForwards(isShort); });
     fittings.offerCarryHandle();
     fittings.offerBipod();
-    Accessory& tripod = panel.offer<SlideInAccessory>({"tripod", "acc_Btn_Tripod"},
-                                                      SlideIn{.parts = {"acc_Tripod"}, .waitsAt = {0, 600}});
-    tripod.changing.listen(panel.scope, [&gun] { gun.shot.barrelSmoke.stopBarrelSmokeAnimation(); });
+    fittings.offerTripod();
     panel.offer<SlideInAccessory>({"stock", "acc_Btn_Stock"}, SlideIn{.parts = {"acc_Stock"}, .waitsAt = {-600, 0}});
 }
 

@@ -1,0 +1,50 @@
+#include "weapons/machine_guns/m2_browning/M2BrowningLesson.h"
+
+#include "weapons/common/lesson/Lesson.h"
+#include "weapons/machine_guns/BeltPages.h"
+#include "weapons/machine_guns/m2_browning/M2_Browning_All.h"
+
+namespace armavox {
+namespace {
+
+using namespace lesson;
+
+constexpr Rect withFlash{-1100, -300, 3500, 1100};
+
+LessonPage rack(M2_Browning_All& gun) {
+    return rackBrowning(gun).with({{39, {tween(gun.grip, 200ms, {.rotation = M2_Browning_All::gripLaidBack})}},
+                                   {60, {tween(gun.grip, 100ms, {.rotation = 0})}}});
+}
+
+LessonPage fire(M2_Browning_All& gun) {
+    const BoltGroup& action = gun.action;
+    const Step closeBoltAgain = tween(action.bolt, 100ms, {.x = action.boltClosedX});
+    return {
+        .title = "Fire",
+        .text = "Hold a finger on the thumb trigger, just above the two grips.\nThe gun fires until you let go.",
+        .view = withFlash,
+        .cues = {hold(9, 15, gun.trigger.hitBox)},
+        .table = {{1, {beltInTray(gun.feed), lights({0, 2, 2, 2})}},
+                  {10,
+                   {showFlash(), tween(gun.trigger.blade, 200ms, {.rotation = -20}),
+                    tween(action.bolt, 100ms, {.x = action.boltOpenX}).then({closeBoltAgain})}},
+                  {15, {tween(gun.trigger.blade, 200ms, {.rotation = 0})}}},
+    };
+}
+
+Pages pages(M2_Browning_All& gun) {
+    BeltFeed& feed = gun.feed;
+    Pages all{openCover(feed), drawBeltIntoTray(feed), shutCoverByHand(feed), shutCoverByJerk(feed), rack(gun),
+              fire(gun),       reopenCover(feed),      returnBeltToBox(feed)};
+    for (LessonPage& page : all)
+        page = page.posed({show(gun.mount.tripod)});
+    return all;
+}
+
+} // namespace
+
+Lesson tutorial_Visuals_M2Browning() {
+    return Lesson(pages);
+}
+
+} // namespace armavox

@@ -1,0 +1,35 @@
+#include "weapons/machine_guns/m2_browning/M2BrowningMenuBuild.h"
+
+#include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/machine_guns/m2_browning/M2_Browning_All.h"
+
+namespace armavox {
+namespace {
+
+void equip(M2_Browning_All& gun, AccessoryPanel& panel) {
+    BarrelFittings fittings(panel, gun.shot, {.offset = -885});
+    fittings.shortBarrel.changing.listen(panel.scope, [&gun] { gun.shot.barrelSmoke.stopBarrelSmokeAnimation(); });
+    fittings.offerTripod();
+}
+
+} // namespace
+
+StageDescription M2BrowningMenuBuild() {
+    return {
+        .makeGun = makeGun<M2_Browning_All>,
+        .gunName = "stage_m2Browning",
+        .capacity = 100,
+        .zoomedIn = {883, 256, 4797.8, 3689.05},
+        .zoomedOut = {366, 213, 1942.45, 1493.55},
+        .lights = {Light::none(), Light::ammunition(), Light::ready(), Light::jam()},
+        .performanceNote = true,
+        .mirroredBack = {"mc_Receiver.stamp", "mc_Ammo_Box.stencil"},
+        .panel = PanelDescription{.symbol = "acc_M2Browning_Bkgd",
+                                  .name = "acc_m2Browning_Menu_All",
+                                  .keySuffix = "M2Browning",
+                                  .y = 486,
+                                  .equip = forGun<M2_Browning_All>(equip)},
+    };
+}
+
+} // namespace armavox

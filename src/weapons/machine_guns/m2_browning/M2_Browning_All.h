@@ -1,0 +1,36 @@
+#pragma once
+
+#include "weapons/common/gun/FlipPart.h"
+#include "weapons/machine_guns/BrowningMechanism.h"
+#include "weapons/machine_guns/GunMount.h"
+
+namespace armavox {
+
+/// The Browning M2 with the heavy barrel. Its handle stays forward while it fires, its barrel recoils with the bolt,
+/// and its belt falls apart into links.
+class M2_Browning_All final : public BrowningMechanism {
+public:
+    explicit M2_Browning_All(WeaponHost& host);
+
+    /// The grip lies flat at this angle, once the hand has taken up its slack.
+    static constexpr double gripLaidBack = -90;
+
+    Clip& grip;
+    GunMount mount;
+
+private:
+    void chooseRecoil() override { mount.chooseRecoil(); }
+    void monitorBoltActivity() override;
+    void discharge() override;
+    void poseJam() override;
+    void blowBack() override;
+    void closeAfterShot() override;
+    void throwLink();
+
+    Clip& barrel_;
+    double barrelInitialX_;
+    const Symbol& link_;
+    FlipPart rearSight_;
+};
+
+} // namespace armavox
