@@ -9,17 +9,6 @@
 namespace armavox {
 namespace {
 
-constexpr Orientation orientations[] = {Orientation::rotatedRight, Orientation::rotatedLeft, Orientation::upsideDown,
-                                        Orientation::deviceDefault};
-
-Clip& radioFor(Orientation orientation, const Clip& page) {
-    return page["settings_btn_rotation_0" + std::to_string(static_cast<int>(orientation))];
-}
-
-void showTicked(Clip& choice, bool ticked) {
-    choice.showFrame(ticked ? 2 : 1);
-}
-
 /// For each weapon that offers the option.
 void writeForAllWeapons(SettingsStore& store, StageOption option, bool on) {
     for (const CatalogueRow& weapon : WeaponCatalogue::rows()) {
@@ -52,10 +41,9 @@ std::span<const HomeOptions::Box> HomeOptions::boxes() {
     return all;
 }
 
-HomeOptions::HomeOptions(AppRoot& app, Clip& page, Scope& owner) : app_(app), page_(page) {
+HomeOptions::HomeOptions(AppRoot& app, Clip& page, Scope& owner) : app_(app), page_(page), radios_(page, owner) {
     revert();
-    for (const Orientation orientation : orientations)
-        radioFor(orientation, page).on(Touch::begin, owner, [this, orientation] { turnTo(orientation); });
+    radios_.pressed.listen(owner, [this](Orientation chosen) { turnTo(chosen); });
     for (const Box& box : boxes())
         page[box.name].on(Touch::begin, owner, [this, &box] { press(box); });
 }
@@ -89,8 +77,7 @@ void HomeOptions::revert() {
 void HomeOptions::turnTo(Orientation chosen) {
     rotate180_ = chosen;
     app_.runtime().device.setOrientation(chosen);
-    for (const Orientation orientation : orientations)
-        showTicked(radioFor(orientation, page_), orientation == chosen);
+    radios_.show(chosen);
 }
 
 void HomeOptions::press(const Box& box) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/display/Clip.h"
-#include "platform/display/Orientation.h"
+#include "widgets/Choices.h"
 
 #include <span>
 
@@ -40,6 +39,7 @@ private:
 
     AppRoot& app_;
     Clip& page_;
+    OrientationRadios radios_;
     std::optional<Orientation> rotate180_; ///< nothing while the store names no orientation and none is chosen
     Orders orders_;
 };

@@ -36,7 +36,7 @@ protected:
 
 TEST_F(Menus, AnOrientationShowsAtOnceAndStaysOnlyIfSaved) {
     open();
-    press({"rotation_03"});
+    run("tap at 245 205"); // the far end of its label
     run("expect orientation 3");
     EXPECT_TRUE(ticked("rotation_03") && !ticked("rotation_01"));
     closeBy("Cancel");

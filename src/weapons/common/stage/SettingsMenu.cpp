@@ -13,9 +13,6 @@ constexpr std::pair<std::string_view, bool StageSettings::*> displayBoxes[]{
     {"settings_btn_Lefty", &StageSettings::leftyFlip},
 };
 
-constexpr Orientation orientations[]{Orientation::rotatedRight, Orientation::rotatedLeft, Orientation::upsideDown,
-                                     Orientation::deviceDefault};
-
 struct OptionRow {
     StageOption option;
     std::string_view box;
@@ -38,14 +35,6 @@ constexpr OptionRow optionRows[]{
     flickerRow,
 };
 
-void check(Clip& box, bool on) {
-    box.showFrame(on ? 2 : 1);
-}
-
-Clip& radioButton(Clip& tab, Orientation orientation) {
-    return tab["settings_btn_rotation_0" + std::to_string(static_cast<int>(orientation))];
-}
-
 bool isShown(const OptionRow& row, const SettingsMenu::Rows& rows) {
     const bool needsTorch = row.option == flashRow.option || row.option == flickerRow.option;
     return rows.offered.has(row.option) && (rows.hasTorch || !needsTorch);
@@ -61,7 +50,7 @@ std::string_view captionOf(const OptionRow& row, const SettingsMenu::Rows& rows)
 SettingsMenu::SettingsMenu(Clip& menu, Scope& owner, StageSettings& settings, Rows rows)
     : clip(menu), scope_(owner.inner()), settings_(settings), rows_(std::move(rows)),
       displayTab_(menu["settings_tab_Options_01"]), weaponTab_(menu["settings_tab_Options_02"]),
-      selectionArrow_(menu["selectionArrow"]), arrows_(selectionArrow_, scope_) {
+      selectionArrow_(menu["selectionArrow"]), arrows_(selectionArrow_, scope_), radios_(displayTab_, scope_) {
     clip.hide();
     layOutRows(clip, rows_);
     switchTabs(1);
@@ -93,8 +82,10 @@ void SettingsMenu::layOutRows(Clip& menu, const Rows& rows) {
 void SettingsMenu::wireDisplayTab() {
     for (const auto& [box, field] : displayBoxes)
         onPress(displayTab_[box], [&on = settings_.*field] { on = !on; });
-    for (const Orientation orientation : orientations)
-        onPress(radioButton(displayTab_, orientation), [this, orientation] { settings_.rotate180 = orientation; });
+    radios_.pressed.listen(scope_, [this](Orientation chosen) {
+        settings_.rotate180 = chosen;
+        switched();
+    });
 }
 
 void SettingsMenu::wireWeaponTab() {
@@ -127,11 +118,10 @@ void SettingsMenu::close() {
 
 void SettingsMenu::update() {
     for (const auto& [box, field] : displayBoxes)
-        check(displayTab_[box], settings_.*field);
-    for (const Orientation orientation : orientations)
-        check(radioButton(displayTab_, orientation), settings_.rotate180 == orientation);
+        showTicked(displayTab_[box], settings_.*field);
+    radios_.show(settings_.rotate180);
     for (const OptionRow& row : optionRows)
-        check(weaponTab_[row.box], settings_.chosen.has(row.option));
+        showTicked(weaponTab_[row.box], settings_.chosen.has(row.option));
 
     const bool canFlicker = isShown(flickerRow, rows_) && settings_.chosen.has(flashRow.option);
     weaponTab_[flickerRow.box].setVisible(canFlicker);

@@ -3,6 +3,7 @@
 #include "weapons/common/stage/StageDescription.h"
 #include "weapons/common/stage/StageSettings.h"
 #include "widgets/ArrowPairAnimation.h"
+#include "widgets/Choices.h"
 
 namespace armavox {
 
@@ -45,6 +46,7 @@ private:
     Clip& weaponTab_;
     Clip& selectionArrow_;
     ArrowPairAnimation arrows_;
+    OrientationRadios radios_;
 };
 
 } // namespace armavox
