@@ -9,6 +9,7 @@ class BarrelLatch {
 public:
     explicit BarrelLatch(StageGun& gun);
 
+    bool beganOnReload() const { return beganOnReload_; }
     /// The closing barrel cams it back, and it springs home.
     void snap();
 

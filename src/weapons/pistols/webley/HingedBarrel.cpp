@@ -1,5 +1,8 @@
 #include "weapons/pistols/webley/HingedBarrel.h"
 
+#include "platform/input/HitTest.h"
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -10,6 +13,8 @@ constexpr double shutsBelow = 1;
 constexpr double cracked = 12;
 constexpr double jerkOpensUpTo = 15;
 constexpr double maxRotation = 90;
+constexpr double letGoBeyond = 135;
+constexpr double fingerWobble = 5;
 constexpr Duration openingTime = 200ms;
 /// So that the jerk that opened it is not taken for one that shuts it.
 constexpr Duration deafAfterOpening = 1300ms;
@@ -17,16 +22,30 @@ constexpr Duration deafAfterOpening = 1300ms;
 } // namespace
 
 HingedBarrel::HingedBarrel(StageGun& gun)
-    : scope_(gun.scope), untilShut_(gun.scope.inner()), group_(gun["mc_Barrel"]), barrel_(group_["mc_Barrel"]),
-      shake_(gun, [this] { jerked(); }), crackOpenCylinderSound_(gun.sound("webley_Barrel_Crack_Open")),
+    : gun_(gun), scope_(gun.scope), untilShut_(gun.scope.inner()), group_(gun["mc_Barrel"]),
+      barrel_(group_["mc_Barrel"]), shake_(gun, [this] { jerked(); }),
+      crackOpenCylinderSound_(gun.sound("webley_Barrel_Crack_Open")),
       fullOpenCylinderSound_(gun.sound("webley_Barrel_Full_Open")),
       closeCylinderSound_(gun.sound("webley_Barrel_Close")) {
     // A finger laid anywhere on the shut half will swing it. Once it is open only the barrel does, not the cylinder.
-    group_.on(Touch::begin, scope_, [this] { barrelGrab_ |= !coverOpen_; });
-    barrel_.on(Touch::begin | Touch::rollOver, scope_, [this] { barrelGrab_ |= coverOpen_; });
-    group_.on(Touch::rollOut, scope_, [this] { barrelGrab_ = false; });
-    gun.on(Touch::end, scope_, [this] { barrelGrab_ = false; });
-    gun.on(Touch::move, scope_, [this](const TouchEvent& touch) { fl_StageMoveMonitor(touch.local); });
+    group_.on(Touch::begin, scope_, [this](const TouchEvent& touch) {
+        if (!coverOpen_)
+            take(touch);
+    });
+    barrel_.on(Touch::begin | Touch::rollOver, scope_, [this](const TouchEvent& touch) {
+        if (coverOpen_ && !isHeldBy(touch))
+            take(touch);
+    });
+    group_.on(Touch::rollOut, scope_, [this](const TouchEvent& touch) {
+        // A brisk finger outruns the swinging barrel, and still holds it.
+        if (isHeldBy(touch) && (!coverOpen_ || !canBeTouched(group_)))
+            barrelGrab_.reset();
+    });
+    gun.runtime.root.on(Touch::end, scope_, [this](const TouchEvent& touch) {
+        if (isHeldBy(touch))
+            barrelGrab_.reset();
+    });
+    gun.runtime.root.on(Touch::move, scope_, [this](const TouchEvent& touch) { fl_StageMoveMonitor(touch); });
 }
 
 void HingedBarrel::unlatch() {
@@ -65,7 +84,7 @@ void HingedBarrel::shutBarrel() {
     untilShut_.clear();
     shake_.rest();
     coverOpen_ = false;
-    barrelGrab_ = false;
+    barrelGrab_.reset();
     scope_.tween(group_, 150ms, {.rotation = 0}).then([this] {
         leftTheStop();
         shut();
@@ -74,11 +93,25 @@ void HingedBarrel::shutBarrel() {
     shutting();
 }
 
-void HingedBarrel::fl_StageMoveMonitor(Point finger) {
-    if (!barrelGrab_ || !coverOpen_)
+double HingedBarrel::angleFor(const TouchEvent& touch) const {
+    const Point fromHinge = gun_.stageToLocal(touch.stage) - group_.position();
+    return std::atan2(fromHinge.y, fromHinge.x) * 180 / std::numbers::pi + grabRotationOffset;
+}
+
+void HingedBarrel::take(const TouchEvent& touch) {
+    barrelGrab_ = Grab{.finger = touch.id, .slackDownTo = angleFor(touch) - fingerWobble};
+}
+
+void HingedBarrel::fl_StageMoveMonitor(const TouchEvent& touch) {
+    if (!isHeldBy(touch) || !coverOpen_)
         return;
-    const Point fromHinge = finger - group_.position();
-    group_.setRotation(std::atan2(fromHinge.y, fromHinge.x) * 180 / std::numbers::pi + grabRotationOffset);
+    const double wanted = angleFor(touch);
+    if (wanted < cracked && wanted > barrelGrab_->slackDownTo)
+        return;
+    barrelGrab_->slackDownTo = cracked;
+    if (wanted > letGoBeyond) // further round, the angle would wrap and shut it
+        barrelGrab_.reset();
+    group_.setRotation(std::min(wanted, letGoBeyond));
     monitorRotation();
 }
 

@@ -12,6 +12,7 @@ public:
 
     /// It is unlatched, however little it has opened.
     bool coverOpen() const { return coverOpen_; }
+    bool barrelGrab() const { return barrelGrab_.has_value(); }
     double angle() const { return group_.rotation(); }
 
     /// The latch has let it go, and it drops a little.
@@ -32,12 +33,23 @@ public:
     Signal<> shut;
 
 private:
+    struct Grab {
+        TouchId finger;
+        /// A finger near the barrel's root starts at an angle that would shut it. Until the finger has caught up with
+        /// the cracked barrel, only a pull back to this angle counts.
+        double slackDownTo;
+    };
+
+    bool isHeldBy(const TouchEvent& touch) const { return barrelGrab_ && barrelGrab_->finger == touch.id; }
+    double angleFor(const TouchEvent& touch) const;
+    void take(const TouchEvent& touch);
     void enableBarrelInteraction();
     void finishOpeningBarrel();
-    void fl_StageMoveMonitor(Point finger);
+    void fl_StageMoveMonitor(const TouchEvent& touch);
     void monitorRotation();
     void jerked();
 
+    const StageGun& gun_;
     Scope& scope_;
     Scope untilShut_;
     Clip& group_;
@@ -46,8 +58,8 @@ private:
     Sound crackOpenCylinderSound_;
     Sound fullOpenCylinderSound_;
     Sound closeCylinderSound_;
+    std::optional<Grab> barrelGrab_;
     bool coverOpen_ = false;
-    bool barrelGrab_ = false;
     bool maxOpenSoundPlayed_ = false;
 };
 

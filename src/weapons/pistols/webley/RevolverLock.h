@@ -10,6 +10,8 @@ class RevolverLock {
 public:
     explicit RevolverLock(StageGun& gun);
 
+    bool hammerAnimating() const { return hammerAnimating_; }
+    bool triggerHeld() const { return triggerHeld_; }
     /// The hammer and trigger answer again, even if the hammer is still moving.
     void interrupt() { hammerAnimating_ = false; }
 

@@ -59,7 +59,7 @@ LessonPage breakOpen() {
 LessonPage openByHand() {
     return {
         .title = "Swing the barrel down",
-        .text = "Drag the front of the barrel all the way down.\nAny cartridges are thrown out.",
+        .text = "Drag the barrel round until it points straight down.\nAny cartridges are thrown out.",
         .cues = {drag(38, 61, barrelGrip, {-91, 471}).bent(0.17)},
         .table = {{1, {light(1, 1), barrelAt(cracked)}}, {40, {swing(fullyOpen, 700ms)}}},
     };

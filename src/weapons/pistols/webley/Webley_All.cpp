@@ -151,7 +151,22 @@ void Webley_All::killAllEventMonitors() {
 std::optional<std::string> Webley_All::field(std::string_view name) const {
     if (name == "currentRound")
         return std::to_string(cylinder_.currentRound());
-    const auto own = flagField(name, {{"coverOpen", coverOpen()}, {"showCylinderFront", showCylinderFront()}});
+    if (name == "numberOfShellsEjecting")
+        return std::to_string(chambers.loadedCount());
+    for (int number = 1; const SixChambers::Chamber& chamber : chambers.all()) {
+        if (name == "round0" + std::to_string(number++) + "IsLoaded")
+            return flagField(name, {{name, chamber.isLoaded}});
+    }
+    const auto own = flagField(name, {{"coverOpen", coverOpen()},
+                                      {"showCylinderFront", showCylinderFront()},
+                                      {"barrelGrab", hinge_.barrelGrab()},
+                                      {"beganOnReload", latch_.beganOnReload()},
+                                      {"ejectorPopped", ejectorPopped_},
+                                      {"ejectedRoundsAnimating", ejector_.ejectedRoundsAnimating()},
+                                      {"roundsVisible", chambers.roundsVisible()},
+                                      {"frontCylinderVisible", chambers.frontCylinderVisible()},
+                                      {"hammerAnimating", lock_.hammerAnimating()},
+                                      {"triggerTouched", lock_.triggerHeld()}});
     return own ? own : StageGun::field(name);
 }
 

@@ -40,6 +40,75 @@ TEST_F(Webley, EjectsOnceInAnOpeningAndOffersRoundsByTheBarrelsAngle) {
            expect plays.webley_Barrel_Full_Open 2)");
 }
 
+TEST_F(Webley, TheBarrelFollowsASloppyStrokeToItsEnd) {
+    const struct {
+        std::string what, from, to;
+        double angle;
+    } strokes[]{
+        {"taken at its root", "560 200", "480 450 0.3", 89},
+        {"flicked shut", "545 420", "700 120 0.08", 0},
+        {"swung far past the stop", "760 250", "20 440 0.08", 89},
+    };
+    enter();
+    for (const auto& [what, from, to, angle] : strokes) {
+        SCOPED_TRACE(what);
+        if (value("gun.coverOpen") == "false")
+            crack();
+        run("down 1 at " + from + "\nmove 1 at " + to + "\nup 1\nwait 0.3");
+        EXPECT_EQ(number("gun.mc_Barrel.rotation"), angle);
+    }
+}
+
+TEST_F(Webley, AFingerLaidOnTheBarrelSwingsItOnceAnotherHasTappedTheLatch) {
+    enter();
+    run("down 1 at 700 190");
+    crack();
+    run("move 1 at 500 500\nexpect gun.mc_Barrel.rotation 89");
+}
+
+TEST_F(Webley, ShutAtOnceOnItsWayOpenItShutsOnlyOnce) {
+    enter("store autoReloadWebleyData 1");
+    run(R"(down 1 at 640 180
+           down 2 gun.mc_hitbox_Reload
+           move 1 at 640 120 0.01
+           wait 0.5
+           expect plays.webley_Barrel_Close 1)");
+}
+
+TEST_F(Webley, RoundsThrownOutAsTheySlideInLeaveTheChambersEmpty) {
+    enter("store autoReloadWebleyData 1");
+    run(R"(tap gun.mc_hitbox_Reload
+           wait 0.3
+           down 1 at 545 420
+           move 1 at 700 100
+           up 1
+           await gun.bulletCount 6
+           tap gun.mc_hitbox_Reload
+           wait 0.3
+           expect gun.bulletCount 0
+           expect gun.mc_Barrel.mc_Bullet_03.alpha 0
+           expect gun.mc_Cylinder_Front_All.mc_Bullet_03.alpha 0)");
+}
+
+TEST_F(Webley, ALatchPressedDuringCockingLetsTheCylinderFinishItsChamber) {
+    enter();
+    run(R"(tap gun.mc_hitbox_Hammer
+           tap gun.mc_hitbox_Reload
+           wait 0.3
+           expect gun.currentRound 3
+           expect gun.mc_Cylinder_Front_All.rotation 60)");
+}
+
+TEST_F(Webley, ATriggerLetGoAsTheHammerFallsComesForward) {
+    enter();
+    run(R"(tap gun.mc_hitbox_Hammer
+           wait 0.3
+           down 1 gun.mc_hitbox_Trigger
+           up 1
+           wait 0.1
+           expect gun.mc_Trigger.rotation 0)");
+}
+
 TEST_F(Webley, RoundsPutAwayBeforeTheyHaveAllComeStayAway) {
     enter();
     flickOpen();
@@ -113,6 +182,19 @@ TEST_F(Webley, ASpinStopsPartWayAndTheNextCockingFinishesTheChamber) {
            expect gun.currentRound 3
            expect gun.mc_Cylinder_Front_All.rotation 60
            expect gun.mc_Barrel.mc_Bullet_03.y -224.4 0.1)");
+}
+
+TEST_F(Webley, ASecondSpinTakesOverFromTheFirstAndRunsItsFullTime) {
+    enter();
+    flickOpen();
+    run(R"(down 1 at 520 200
+           move 1 at 440 200 0.01
+           wait 1
+           move 1 at 520 200 0.01
+           move 1 at 440 200 0.01
+           expect plays.webley_Cylinder_Spin 2
+           wait 1)");
+    run("wait 0.02\nexpect gun.mc_Cylinder_Front_All.rotation != " + value("gun.mc_Cylinder_Front_All.rotation"));
 }
 
 TEST_F(Webley, AutoReloadNeedsOnePressAndUnlimitedRoundsStayLive) {
