@@ -3,13 +3,20 @@
 namespace armavox {
 
 void StageRecoil::kick(Action atPeak) {
+    pushBack().then([this, atPeak = std::move(atPeak)] {
+        forwardRecoil();
+        atPeak();
+    });
+}
+
+Tween& StageRecoil::pushBack() {
     const double recoilDirection = gun_.mirrored() ? -1 : 1;
     const double recoilDistance = gun_.width() / sheet.widthDivisor * recoilDirection;
-    gun_.scope.tween(*this, sheet.kick, {.x = -recoilDistance, .rotation = sheet.rotation * recoilDirection})
-        .then([this, atPeak = std::move(atPeak)] {
-            gun_.scope.tween(*this, sheet.settle, {.x = 0, .rotation = 0});
-            atPeak();
-        });
+    return gun_.scope.tween(*this, sheet.kick, {.x = -recoilDistance, .rotation = sheet.rotation * recoilDirection});
+}
+
+void StageRecoil::forwardRecoil() {
+    gun_.scope.tween(*this, sheet.settle, {.x = 0, .rotation = 0});
 }
 
 double StageRecoil::get(Property property) const {

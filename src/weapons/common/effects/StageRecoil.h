@@ -18,6 +18,9 @@ public:
 
     /// `atPeak` runs as the return begins.
     void kick(Action atPeak);
+    /// The two halves of a kick, for a weapon that stays back for as long as it fires.
+    Tween& pushBack();
+    void forwardRecoil();
 
     /// A mount or a stock may change it between shots.
     Recoil sheet;
