@@ -26,6 +26,8 @@
 #include "weapons/rifles/mosin_nagant/MosinNagantMenuBuild.h"
 #include "weapons/rifles/stg44/Stg44Lesson.h"
 #include "weapons/rifles/stg44/Stg44MenuBuild.h"
+#include "weapons/special/flamethrower/M2FlamethrowerLesson.h"
+#include "weapons/special/flamethrower/M2FlamethrowerMenuBuild.h"
 #include "weapons/submachine_guns/mp40/MP40Lesson.h"
 #include "weapons/submachine_guns/mp40/MP40MenuBuild.h"
 #include "weapons/submachine_guns/ppsh41/PPSh41Lesson.h"
@@ -194,6 +196,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "M2 FLAMETHROWER",
         .gunSymbol = "m2Flamethrower_All",
         .keys = {"M2Flamethrower", {unlimitedAmmo, smokeEffects, enableCameraFlash}},
+        .builder = M2FlamethrowerMenuBuild,
+        .lesson = tutorial_Visuals_M2Flamethrower,
     },
     {
         .number = 10,

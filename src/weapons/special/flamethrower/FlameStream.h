@@ -1,0 +1,28 @@
+#pragma once
+
+#include "weapons/common/gun/StageGun.h"
+
+namespace armavox {
+
+/// The jet: puffs of fire that leave the nozzle, swell, sink and burn out. They lie behind every part of the gun.
+class FlameStream {
+public:
+    static constexpr Duration fireFlightTime = 1s;
+
+    explicit FlameStream(StageGun& gun) : gun_(gun), symbol_(gun.runtime.art.symbol("flamethrower_Flame")) {}
+
+    /// Throws one puff, which is at its brightest at `midFlameAlpha`.
+    void createFire(double midFlameAlpha);
+    int alive() const { return alive_; }
+
+private:
+    void fly(Clip& flame);
+    void flare(Clip& flame, double midFlameAlpha);
+
+    StageGun& gun_;
+    const Symbol& symbol_;
+    int flamePick_ = 1;
+    int alive_ = 0;
+};
+
+} // namespace armavox

@@ -1,0 +1,116 @@
+#include "support/GunTest.h"
+
+namespace armavox {
+namespace {
+
+class Flamethrower : public GunTest {
+protected:
+    void enterAndArm() {
+        enter("weapon13");
+        run("tap gun.mc_hitbox_Tanks\nwait 1.6\ntap gun.mc_hitbox_Safety");
+    }
+
+    void burnForASecond() {
+        enterAndArm();
+        run("down 1 gun.mc_hitbox_Trigger\nwait 1");
+    }
+
+    int fuel() { return std::stoi(value("gun.fuelCount")); }
+
+    double brightestFlame() {
+        double brightest = 0;
+        for (const auto& child : clip("gun").children()) {
+            if (child->name() == "flamethrower_Flame")
+                brightest = std::max(brightest, child->alpha());
+        }
+        return brightest;
+    }
+};
+
+TEST_F(Flamethrower, BurnsOnFaintlyAfterTheReleaseAndThenSmokes) {
+    run("store smokeEffectsM2FlamethrowerData 1");
+    burnForASecond();
+    EXPECT_GT(brightestFlame(), 0.95);
+    const int atRelease = fuel();
+    run("up 1\nwait 0.9\nexpect gun.mc_BarrelSmoke.visible false");
+    EXPECT_NEAR(atRelease - fuel(), 20, 1);
+    EXPECT_LT(brightestFlame(), 0.15);
+    run(R"(wait 0.7
+           expect gun.mc_BarrelSmoke.visible true
+           expect gun.fireSoundActive false)");
+}
+
+TEST_F(Flamethrower, AQuickSecondPressCarriesTheBurstOn) {
+    burnForASecond();
+    run(R"(up 1
+           wait 0.2
+           down 1 gun.mc_hitbox_Trigger
+           wait 2
+           expect gun.flames 133 2
+           expect gun.fireSoundActive true
+           expect plays.M2Flamethrower_Fire 1)");
+}
+
+TEST_F(Flamethrower, StaysPushedBackAndLitUntilTheFingerLiftsEvenWhenDry) {
+    run("store enableCameraFlashM2FlamethrowerData 1\nstore leftyFlipData 1");
+    burnForASecond();
+    run(R"(wait 6
+           expect gun.fuelCount 0
+           expect gun.x 774.9 0.1
+           expect gun.rotation 0.5
+           expect torch on
+           up 1
+           wait 0.4
+           expect gun.x 769
+           expect torch off)");
+}
+
+TEST_F(Flamethrower, ATapOnTheTanksEndsEvenAnUnlimitedBurst) {
+    run("store unlimitedAmmoM2FlamethrowerData 1");
+    burnForASecond();
+    run(R"(expect gun.fuelCount 350
+           expect warningSymbols.warningSymbol02.bulletCount_txt.text ""
+           tap gun.mc_hitbox_Tanks
+           wait 1.05
+           expect gun.flames 0
+           expect gun.fuelCount 0
+           expect gun.safetyEngaged true)");
+}
+
+TEST_F(Flamethrower, MakingSafeEndsAHeldBurstUnlessItIsArmedAgainAtOnce) {
+    burnForASecond();
+    run(R"(tap gun.mc_hitbox_Safety
+           tap gun.mc_hitbox_Safety
+           wait 2
+           expect gun.flames > 100
+           expect gun.fireSoundActive true
+           tap gun.mc_hitbox_Safety
+           expect gun.hissing false
+           wait 1.4
+           expect gun.flames 0
+           expect gun.fuelCount > 0)");
+}
+
+TEST_F(Flamethrower, TheBackgroundSilencesItAndTheNextBurstRoarsAgain) {
+    burnForASecond();
+    run(R"(up 1
+           background
+           foreground
+           expect gun.hissing false
+           down 1 gun.mc_hitbox_Trigger
+           expect plays.M2Flamethrower_Fire 2)");
+}
+
+TEST_F(Flamethrower, AttachingJustAfterEntryCancelsTheTanksDrop) {
+    run(R"(launch
+           show weapon13
+           wait 0.25
+           tap gun.mc_hitbox_Tanks
+           wait 0.6
+           expect gun.mc_Tanks.y 0
+           wait 1
+           expect gun.fuelCount 350)");
+}
+
+} // namespace
+} // namespace armavox
