@@ -4,6 +4,8 @@
 #include "weapons/machine_guns/m1919/M1919MenuBuild.h"
 #include "weapons/machine_guns/m2_browning/M2BrowningLesson.h"
 #include "weapons/machine_guns/m2_browning/M2BrowningMenuBuild.h"
+#include "weapons/machine_guns/mg42/MG42Lesson.h"
+#include "weapons/machine_guns/mg42/MG42MenuBuild.h"
 #include "weapons/pistols/luger/LugerLesson.h"
 #include "weapons/pistols/luger/LugerMenuBuild.h"
 #include "weapons/pistols/m1911/M1911Lesson.h"
@@ -182,6 +184,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "MASCHINENGEWEHR 42",
         .gunSymbol = "mg42_All",
         .keys = {"MG42", automatic.with(simulateOverheat)},
+        .builder = MG42MenuBuild,
+        .lesson = tutorial_Visuals_MG42,
     },
     {
         .number = 18,

@@ -7,9 +7,10 @@ void releaseChamberSmoke(StageGun& gun, const ChamberSmoke& sheet) {
     Clip& smoke = gun.addEffect(gun.runtime.art.symbol("m4_SmokeEffect"), sheet.depth);
     smoke.setPosition(sheet.at);
     smoke.set(sheet.size);
+    Clip& wisp = smoke["mc_ChamberSmokeChild"];
+    wisp.setAlpha(sheet.alpha);
     gun.scope
-        .tween(smoke["mc_ChamberSmokeChild"], 500ms,
-               {.x = random.within(sheet.driftX), .y = random.within(sheet.driftY), .alpha = 0})
+        .tween(wisp, sheet.driftTime, {.x = random.within(sheet.driftX), .y = random.within(sheet.driftY), .alpha = 0})
         .then([&smoke] { smoke.remove(); });
 }
 

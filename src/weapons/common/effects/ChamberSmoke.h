@@ -11,6 +11,8 @@ struct ChamberSmoke {
     Range driftX = {0, 700};
     Range driftY = {-400, -200};
     Depth depth = Depth::top();
+    double alpha = 1;
+    Duration driftTime = 500ms;
 };
 
 void releaseChamberSmoke(StageGun& gun, const ChamberSmoke& sheet);

@@ -6,10 +6,10 @@ namespace armavox {
 
 SlideInAccessory::SlideInAccessory(AccessoryPanel& panel, const AccessoryNames& names, const SlideIn& slideIn)
     : Accessory(panel, names), waitsAt_(slideIn.waitsAt), opening_(slideIn.opening) {
-    for (const std::string_view name : slideIn.parts) {
-        Clip& part = panel.gun[name];
-        parts_.push_back({&part, part.position()});
-    }
+    for (const std::string_view name : slideIn.parts)
+        parts_.push_back({&panel.gun[name], panel.gun[name].position()});
+    for (const auto& [name, waitsAt] : slideIn.companions)
+        parts_.push_back({&panel.gun[name], panel.gun[name].position(), waitsAt});
     const bool screws = slideIn.fixing == SlideIn::Fixing::screws;
     onSound_ = panel.gun.sound(screws ? "accys_Sound_Silencer_Screw_On" : "accys_Sound_Accy_Slide_On");
     offSound_ = panel.gun.sound(screws ? "accys_Sound_Silencer_Screw_Off" : "accys_Sound_Accy_Slide_Off");
@@ -47,8 +47,8 @@ void SlideInAccessory::stopActivity() {
 
 void SlideInAccessory::place(double progress) {
     progress_ = progress;
-    for (const auto& [clip, seat] : parts_) {
-        clip->setPosition(seat + seatOffset_ + waitsAt_ * (1 - progress));
+    for (const auto& [clip, seat, waitsAt] : parts_) {
+        clip->setPosition(seat + seatOffset_ + waitsAt.value_or(waitsAt_) * (1 - progress));
         clip->setAlpha(progress);
         clip->setVisible(equiped() || progress > 0);
     }

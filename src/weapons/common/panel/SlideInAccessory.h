@@ -8,9 +8,15 @@ struct SlideIn {
     enum class Fixing { slides, screws };
     /// As the stage opens. A slide that goes nowhere still keeps its button busy.
     enum class Opening { slidesInPlace, rests };
+    /// A part that comes and goes with the rest, but by a way of its own.
+    struct Companion {
+        std::string_view part;
+        Point waitsAt;
+    };
 
     std::vector<std::string_view> parts; ///< of the gun, placed where they are when fitted
     Point waitsAt = {600, 0};            ///< from there, while it is off
+    std::vector<Companion> companions;
     Fixing fixing = Fixing::slides;
     Opening opening = Opening::slidesInPlace;
 };
@@ -32,6 +38,7 @@ private:
     struct Part {
         Clip* clip;
         Point seat;
+        std::optional<Point> waitsAt; ///< a companion's
     };
 
     /// How far it has come, as an alpha: 0 is off, 1 on. The parts are placed from that.

@@ -1,0 +1,93 @@
+#include "weapons/machine_guns/mg42/MG42Lesson.h"
+
+#include "weapons/common/lesson/Framing.h"
+#include "weapons/common/lesson/Lesson.h"
+#include "weapons/machine_guns/BeltPages.h"
+#include "weapons/machine_guns/mg42/mg42_All.h"
+
+namespace armavox {
+namespace {
+
+using namespace lesson;
+
+constexpr double flashLength = 600;
+
+Step offSafe() {
+    return all({show("mc_FireSelector"), light(1, 2), light(5, 2)});
+}
+
+Rect actionOf(const mg42_All& gun) {
+    return around(gun, {"hitbox_CoverButton", "mc_hitbox_ChargingHandle", "mc_hitbox_Trigger"}, 140);
+}
+
+Step runHandleAndBolt(const BoltGroup& action, double handleX) {
+    return all({tween(action.handle, 500ms, {.x = handleX}).linear(),
+                tween(action.bolt, 500ms, {.x = action.boltXFor(handleX)}).linear()});
+}
+
+LessonPage safety(mg42_All& gun) {
+    return {
+        .title = "Take the safety off",
+        .text = "Tap the button at the top of the grip.\nS is safe, and the red F is fire.",
+        .view = actionOf(gun),
+        .cues = {tap(36, {"mc_hitbox_FireSelector", 0.85, 0.35})},
+        .table = {{1, {hide("mc_FireSelector"), lights({1, 0, 0, 2, 2})}}, {37, {offSafe()}}},
+    };
+}
+
+LessonPage cock(mg42_All& gun) {
+    const BoltGroup& action = gun.action;
+    const Spot grip{action.handle, 0.2, 0.5};
+    const double travel = action.chargingHandleClosed - action.chargingHandleOpen;
+    return {
+        .title = "Cock the bolt",
+        .text = "Drag the cocking handle all the way back and let go, then push it forward again.\n"
+                "The gun fires only with the handle forward.",
+        .view = actionOf(gun),
+        .cues = {drag(36, 54, grip, {-travel, 0}), drag(59, 75, grip, {travel, 0})},
+        .table = {{1,
+                   {beltInTray(gun.feed), set(action.handle, {.x = action.chargingHandleClosed}),
+                    lights({2, 2, 1, 2})}},
+                  {39, {showFrame(action.handle, "up"), runHandleAndBolt(action, action.chargingHandleOpen)}},
+                  {54, {light(3, 2)}},
+                  {60, {runHandleAndBolt(action, action.chargingHandleClosed)}},
+                  {75, {showFrame(action.handle, "down")}}},
+    };
+}
+
+LessonPage fire(mg42_All& gun) {
+    const BoltGroup& action = gun.action;
+    const BeltPiece& belt = gun.feed.belt.piece;
+    const Point muzzle = gun.shot.flash.clip.position();
+    return {
+        .title = "Fire",
+        .text = "The gun fires for as long as you hold the trigger.\n"
+                "Keep your bursts short: when the heat gauge is full, it jams.",
+        .view = joined(whole(gun), {muzzle.x, muzzle.y, flashLength, 0}),
+        .cues = {hold(9, 15, gun.trigger.hitBox).from(Side::left)},
+        .table = {{1, {beltInTray(gun.feed), set(action.bolt, {.x = action.boltClosedX}), lights({2, 2, 2, 2})}},
+                  {10,
+                   {showFlash(), tween(gun.trigger.blade, 200ms, {.rotation = 13}),
+                    tween(action.bolt, 100ms, {.x = action.boltOpenX}).delay(100ms),
+                    tween(belt.clip, 100ms, {.y = belt.loadedY - 20})}},
+                  {15, {tween(gun.trigger.blade, 200ms, {.rotation = 0})}}},
+    };
+}
+
+Pages pages(mg42_All& gun) {
+    BeltFeed& feed = gun.feed;
+    Pages lesson{safety(gun)};
+    for (const LessonPage& page :
+         {openCover(feed), drawBeltIntoTray(feed), shutCoverByHand(feed), shutCoverByJerk(feed, 500ms), cock(gun),
+          fire(gun), reopenCover(feed), returnBeltToBox(feed).saying("Drag the belt down into its box and let go.")})
+        lesson.push_back(page.posed({offSafe()}));
+    return lesson;
+}
+
+} // namespace
+
+Lesson tutorial_Visuals_MG42() {
+    return Lesson(pages);
+}
+
+} // namespace armavox

@@ -1,0 +1,59 @@
+#include "weapons/machine_guns/mg42/MG42MenuBuild.h"
+
+#include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/machine_guns/mg42/mg42_All.h"
+
+#include <algorithm>
+
+namespace armavox {
+namespace {
+
+constexpr double shortBarrelOffset = -508;
+
+const SlideIn tripodWithTrigger{
+    .parts = {"acc_Tripod"}, .waitsAt = {0, 600}, .companions = {{"acc_Tripod_Trigger", {0, 500}}}};
+
+void equip(mg42_All& gun, AccessoryPanel& panel) {
+    BarrelFittings fittings(panel, gun.shot, {.offset = shortBarrelOffset});
+    for (Clip* sight : {&gun.frontSight.part, &gun.frontSight.hitBox})
+        fittings.shortBarrel.changing.listen(panel.scope, [sight, restX = sight->x()](bool isShort) {
+            sight->setX(restX + (isShort ? shortBarrelOffset : 0));
+        });
+    fittings.offerBipod(SlideIn::Opening::rests);
+    Accessory& tripod = panel.offer<SlideInAccessory>({"tripod", "acc_Btn_Tripod"}, tripodWithTrigger);
+    for (Accessory* fitting : {&fittings.shortBarrel, &tripod})
+        fitting->changing.listen(panel.scope, [&gun] { gun.shot.barrelSmoke.stopBarrelSmokeAnimation(); });
+}
+
+/// With the option off the gauge keeps its last pose.
+void showHeat(const mg42_All& gun, Clip& gauge) {
+    if (!gun.options.simulateOverHeating)
+        return;
+    const double angle = gun.heat.heatCounter() * 5;
+    const double glow = std::clamp(gun.heat.heatCounter() / 50.0, 0.0, 1.0);
+    gauge["warningSign09NeedleGray"].setRotation(angle);
+    gauge["warningSign09NeedleYellow"].set({.rotation = angle, .alpha = glow});
+    gauge["warningSign09GuageYellow"].setAlpha(glow);
+}
+
+} // namespace
+
+StageDescription MG42MenuBuild() {
+    return {
+        .makeGun = makeGun<mg42_All>,
+        .gunName = "stage_mg42",
+        .capacity = 250,
+        .zoomedIn = {297, 313, 4551.35, 3499.55},
+        .zoomedOut = {304, 252, 1620, 1245.6},
+        .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam(),
+                   Light{"light_Heat", forGun<mg42_All>(showHeat)}},
+        .performanceNote = true,
+        .mirroredBack = {"mc_FireSelector", "mc_Receiver.markSafe", "mc_Receiver.stamp", "mc_Ammo_Box.stencil"},
+        .panel = PanelDescription{.symbol = "acc_MG42_Bkgd",
+                                  .name = "acc_mg42_Menu_All",
+                                  .keySuffix = "MG42",
+                                  .equip = forGun<mg42_All>(equip)},
+    };
+}
+
+} // namespace armavox

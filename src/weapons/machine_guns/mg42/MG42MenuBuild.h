@@ -1,0 +1,9 @@
+#pragma once
+
+#include "weapons/common/stage/StageDescription.h"
+
+namespace armavox {
+
+StageDescription MG42MenuBuild();
+
+} // namespace armavox

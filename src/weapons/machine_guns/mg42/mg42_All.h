@@ -1,0 +1,48 @@
+#pragma once
+
+#include "weapons/common/gun/DetachedHandleGun.h"
+#include "weapons/common/gun/FlipPart.h"
+#include "weapons/machine_guns/BeltFeed.h"
+#include "weapons/machine_guns/GunMount.h"
+#include "weapons/machine_guns/mg42/OverheatModel.h"
+
+namespace armavox {
+
+/// The MG42: a belt-fed open bolt that is safe or automatic, fires only with its handle pushed home, and overheats.
+class mg42_All final : public DetachedHandleGun {
+public:
+    explicit mg42_All(WeaponHost& host);
+
+    bool isReady() const override { return DetachedHandleGun::isReady() && handleIsHome(); }
+    /// It starts without a belt, and unlimited ammunition needs none.
+    void unloadMagOnStart() override {}
+    std::optional<std::string> field(std::string_view name) const override;
+
+    BeltFeed feed;
+    OverheatModel heat;
+    FlipPart frontSight;
+
+private:
+    bool handleIsHome() const;
+    void handleLetGo() override;
+    void fl_FireSelector_Switch();
+
+    void fl_FireTheGun() override;
+    void fl_StopFire() override;
+    void chooseRecoil() override { mount_.chooseRecoil(); }
+    bool triggerTripsSear() const override { return !onSafe() && handleIsHome(); }
+    bool triggerTurns() const override;
+
+    void forwardStroke() override;
+    void closeOnOpenFeed();
+    bool strokeJams() override { return DetachedHandleGun::strokeJams() || heat.strokeOverheats(); }
+
+    BipodClip bipod_;
+    GunMount mount_;
+    FlipPart rearSight_;
+    Clip& selector_;
+    Sound fireSelectSound_;
+    Sound boltLockForwardSound_;
+};
+
+} // namespace armavox
