@@ -30,6 +30,8 @@
 #include "weapons/rifles/stg44/Stg44MenuBuild.h"
 #include "weapons/special/flamethrower/M2FlamethrowerLesson.h"
 #include "weapons/special/flamethrower/M2FlamethrowerMenuBuild.h"
+#include "weapons/special/grenade/Type97GrenadeLesson.h"
+#include "weapons/special/grenade/Type97GrenadeMenuBuild.h"
 #include "weapons/submachine_guns/mp40/MP40Lesson.h"
 #include "weapons/submachine_guns/mp40/MP40MenuBuild.h"
 #include "weapons/submachine_guns/ppsh41/PPSh41Lesson.h"
@@ -208,6 +210,8 @@ constexpr CatalogueRow catalogue[]{
         .defaultName = "TYPE 97 HAND GRENADE",
         .gunSymbol = "type97Grenade_All",
         .keys = {"Type97Grenade", {useAccelerometer, enableCameraFlash}},
+        .builder = Type97GrenadeMenuBuild,
+        .lesson = tutorial_Visuals_Type97Grenade,
     },
 };
 

@@ -15,7 +15,7 @@ void ShakeToLoad::watch() {
     if (!gun_.runtime.device.hasAccelerometer())
         return;
     // The fast one is started first, so that it sees a change before the slow one takes it for the new normal.
-    samplers_.every(25ms, [this] { fl_LoadWithAccelerometer(); });
+    samplers_.every(fastPeriod_, [this] { fl_LoadWithAccelerometer(); });
     samplers_.every(50ms, [this] { last_ = reading(); });
 }
 

@@ -8,7 +8,8 @@ namespace armavox {
 /// a jerk changes all three axes at once. The sensor is left alone while there is nothing to load.
 class ShakeToLoad {
 public:
-    ShakeToLoad(StageGun& gun, Action jerked) : gun_(gun), samplers_(gun.scope.inner()), jerked_(std::move(jerked)) {}
+    ShakeToLoad(StageGun& gun, Action jerked, Duration fastPeriod = 25ms)
+        : gun_(gun), samplers_(gun.scope.inner()), jerked_(std::move(jerked)), fastPeriod_(fastPeriod) {}
 
     /// Starts afresh: no jerk counts until there is a reading to compare with.
     void watch();
@@ -21,6 +22,7 @@ private:
     StageGun& gun_;
     Scope samplers_;
     Action jerked_;
+    Duration fastPeriod_;
     std::optional<Acceleration> last_;
 };
 

@@ -1,0 +1,91 @@
+#include "weapons/special/grenade/Type97GrenadeLesson.h"
+
+#include "weapons/common/lesson/Lesson.h"
+#include "weapons/special/grenade/type97Grenade_All.h"
+
+namespace armavox {
+namespace {
+
+using namespace lesson;
+
+constexpr double pinPulledY = 269;
+constexpr int blastFrame = 46;
+constexpr Rect withPinPulled{-480, -260, 1000, 720};
+
+Step setBoth(TwoLayers& part, const Targets& pose) {
+    return all({set(part.front, pose), set(part.rear, pose)});
+}
+
+Step tweenBoth(TwoLayers& part, const Targets& pose) {
+    return all({tween(part.front, 300ms, pose), tween(part.rear, 300ms, pose)});
+}
+
+/// The parts vanish in the fireball, and are back for the next pass.
+Step partsAt(type97Grenade_All& grenade, double alpha) {
+    const Targets faded{.alpha = alpha};
+    return all(
+        {set("mc_Body", faded), set("mc_Stem", faded), setBoth(grenade.cap, faded), setBoth(grenade.pin, faded)});
+}
+
+Table strikeAndBurst(type97Grenade_All& grenade, int strikeFrame) {
+    Clip& blast = grenade.explosion;
+    // The blast is drawn for a stage, which shows two frames to a lesson's one.
+    const Frames blasting = during(blastFrame, blastFrame + blast.frames() / 2);
+    return {
+        {1,
+         {light(1, 2), partsAt(grenade, 1), setBoth(grenade.pin, {.y = pinPulledY}),
+          setBoth(grenade.cap, {.x = grenade.cap.rest.x}), hide(blast), showFrame(blast, "first")}},
+        {strikeFrame, {tweenBoth(grenade.cap, {.x = grenade.cap.rest.x - 20})}},
+        {blastFrame, {show(blast)}},
+        {blasting, {stepFrame(blast, 2)}},
+        {blastFrame + 2, {partsAt(grenade, 0)}},
+        {blasting.last, {partsAt(grenade, 1)}},
+    };
+}
+
+LessonPage pullPin(type97Grenade_All& grenade) {
+    return {
+        .title = "Pull the pin",
+        .text =
+            "Drag the cord down until the pin is out of the cap.\nUntil you strike the cap, you can push it back in.",
+        .view = withPinPulled,
+        .cues = {drag(24, 40, {"mc_Pin.mc_Rope", 0.5, 0.35}, {0, pinPulledY - grenade.pin.rest.y})},
+        .table = {{1, {light(1, 1), setBoth(grenade.pin, {.y = grenade.pin.rest.y})}},
+                  {27, {tweenBoth(grenade.pin, {.y = pinPulledY})}},
+                  {30, {light(1, 2)}}},
+    };
+}
+
+LessonPage strikeBySwipe(type97Grenade_All& grenade) {
+    return {
+        .title = "Strike the cap",
+        .text = "With the pin out, swipe across the brass cap towards the body.\n"
+                "The fuze burns for five seconds, and the grenade bursts.",
+        .view = withPinPulled,
+        .cues = {swipeBy(21, 33, {"mc_Cap", 1.1, 0.5}, {-190, 0})},
+        .table = strikeAndBurst(grenade, 27),
+    };
+}
+
+LessonPage strikeByKnock(type97Grenade_All& grenade) {
+    return {
+        .title = "Or knock it",
+        .text = "With the pin out, a sharp jerk of your device strikes the cap too.\n"
+                "After the blast the grenade puts itself together again.",
+        .view = withPinPulled,
+        .cues = {jerk(23)},
+        .table = strikeAndBurst(grenade, 23),
+    };
+}
+
+Pages pages(type97Grenade_All& grenade) {
+    return {pullPin(grenade), strikeBySwipe(grenade), strikeByKnock(grenade)};
+}
+
+} // namespace
+
+Lesson tutorial_Visuals_Type97Grenade() {
+    return Lesson(pages);
+}
+
+} // namespace armavox

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "weapons/common/stage/StageDescription.h"
+
+namespace armavox {
+
+StageDescription Type97GrenadeMenuBuild();
+
+} // namespace armavox

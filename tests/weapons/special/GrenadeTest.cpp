@@ -1,0 +1,89 @@
+#include "support/GunTest.h"
+
+namespace armavox {
+namespace {
+
+class Grenade : public GunTest {
+protected:
+    void holdPinOut() { run("down pin gun.mc_hitbox_Pin 0.5 0.4\nmove pin 0 170\nwait 0.2"); }
+    void pullPin() {
+        holdPinOut();
+        run("up pin\nwait 0.2");
+    }
+    void swipeCap(const std::string& travel) { run("down 1 gun.mc_hitbox_Cap\nmove 1 " + travel + "\nup 1"); }
+    void knock() { run("jerk\nwait 0.6"); }
+};
+
+TEST_F(Grenade, ThePinIsOutOnlyPastTheCapAndCanBePushedBack) {
+    enter("weapon10");
+    run(R"(down 1 gun.mc_hitbox_Pin 0.5 0.4
+           move 1 40 129
+           expect gun.pinIsIn true
+           move 1 0 2
+           expect gun.pinIsIn false
+           move 1 0 200
+           expect gun.mc_Pin.x 297.5
+           expect gun.mc_Pin_Rear.y 390
+           move 1 0 -400
+           up 1
+           expect gun.mc_Pin.y 90
+           expect gun.mc_hitbox_Cap.visible false
+           expect plays.type97Grenade_Pin_Out 1
+           expect plays.type97Grenade_Pin_In 1)");
+    knock();
+    run("expect gun.grenadeActivated false");
+}
+
+TEST_F(Grenade, OnlyAFullSwipeTowardsTheBodyStrikesWhileKnocksAreOff) {
+    run("store useAccelerometerType97GrenadeData 2\nstore leftyFlipData 1");
+    enter("weapon10");
+    pullPin();
+    knock();
+    for (const char* miss : {"-74 0", "150 0", "-100 400"}) {
+        swipeCap(miss);
+        run("expect gun.grenadeActivated false");
+    }
+    swipeCap("-76 0");
+    run("expect gun.grenadeActivated true");
+}
+
+TEST_F(Grenade, AKnockWhileThePinIsHeldLightsOneFuseOnly) {
+    enter("weapon10");
+    holdPinOut();
+    knock();
+    run(R"(move pin 0 -100
+           up pin
+           expect gun.mc_Pin.y 590
+           expect gun.mc_hitbox_Cap.visible false)");
+    knock();
+    run(R"(wait 12
+           expect plays.type97Grenade_Explosion 1
+           expect calls.torch.turnOn 0)");
+}
+
+TEST_F(Grenade, ATouchDuringReassemblyFindsThePinIn) {
+    enter("weapon10");
+    pullPin();
+    knock();
+    run(R"(await gun.pinIsIn true
+           wait 0.3
+           tap gun.mc_hitbox_Pin
+           expect gun.mc_Cap.alpha 1
+           expect gun.mc_Pin.y 90
+           expect gun.mc_hitbox_Cap.visible false)");
+    pullPin();
+    run("wait 1\nexpect gun.mc_Pin.y 260 0.01");
+}
+
+TEST_F(Grenade, LeavingPutsOutTheFuse) {
+    enter("weapon10");
+    pullPin();
+    knock();
+    run(R"(expect plays.type97Grenade_Sizzle 1
+           show weaponSelect
+           wait 6
+           expect plays.type97Grenade_Explosion 0)");
+}
+
+} // namespace
+} // namespace armavox
