@@ -160,4 +160,11 @@ void DoubleActionPistol::releaseByRacking() {
         action.holdOpen(false);
 }
 
+std::optional<std::string> DoubleActionPistol::field(std::string_view name) const {
+    if (auto flag = flagField(name, {{"canBeDecocked", lock.canBeDecocked()}}))
+        return flag;
+    const auto ofMagazine = magazine.field(name);
+    return ofMagazine ? ofMagazine : ClosedBoltMechanism::field(name);
+}
+
 } // namespace armavox

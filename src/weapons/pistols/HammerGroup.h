@@ -29,6 +29,7 @@ public:
     /// By the safety, or by a slide closing on safe. A slide that is right back holds the hammer.
     void decockHandle();
     void safetyApplied();
+    bool canBeDecocked() const { return canBeDecocked_; }
 
     Hammer hammer;
 

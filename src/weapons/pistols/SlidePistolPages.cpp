@@ -89,7 +89,8 @@ LessonPage SlidePistolPages::safetyOff() const {
 LessonPage SlidePistolPages::rack() const {
     return {
         .title = "Chamber a round",
-        .text = "Drag the slide all the way back and let go.\nThis cocks the hammer and loads the first round.",
+        .text = "Drag the slide all the way back by its grooves and let go.\nThis cocks the hammer and loads a round. "
+                "It also clears a jam.",
         .view = slideView(),
         .cues = {drag(1, 25, serrations, {slideBack - slideForward, 0})},
         .table = {{1, {offSafe(), set(hammer, {.rotation = 0}), slideAt(slideForward)}},

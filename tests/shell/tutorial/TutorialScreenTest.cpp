@@ -36,11 +36,13 @@ TEST_F(Tutorials, PagesByArrowAndSwipeAndStopsAtBothEnds) {
 }
 
 TEST_F(Tutorials, ShowsTheLessonOfTheStoredWeaponOrElseTheFirst) {
-    const std::pair<std::string, std::string_view> cases[]{
-        {"2", "P38_All"}, {"4", "PPK_All"}, {"21", "Luger_All"}, {"-1", "Luger_All"}};
-    for (const auto& [stored, gun] : cases) {
+    const std::tuple<std::string, std::string, std::string_view> cases[]{{"2", "armavox_pistol_01", "P38_All"},
+                                                                         {"4", "armavox_pistol_01", "PPK_All"},
+                                                                         {"21", "armavox", "Luger_All"},
+                                                                         {"-1", "armavox", "Luger_All"}};
+    for (const auto& [stored, name, gun] : cases) {
         run("store lastGunSelected " + stored + "\nlaunch\nshow tutorials");
-        EXPECT_EQ(clip("tutorialVisualAll.induvidualMovies.armavox").symbol().name, gun) << stored;
+        EXPECT_EQ(clip("tutorialVisualAll.induvidualMovies." + name).symbol().name, gun) << stored;
         run("close");
     }
 }

@@ -1,5 +1,7 @@
 #include "support/GunTest.h"
 
+#include <algorithm>
+
 namespace armavox {
 namespace {
 
@@ -113,6 +115,32 @@ TEST_F(Stage, ThePanelStaysAsTheUserLeftItThroughTheMenuAndARestart) {
            tap qdGame
            expect panel.visible true
            expect panel.x 282)");
+}
+
+TEST_F(Stage, ATouchsSoundIsQueuedInTheFrameThatHandlesTheTouch) {
+    const auto isHeardWithin = [this](Duration time) {
+        std::vector<float> stereo(2 * inSampleFrames(time));
+        runtime().mixer.render(stereo);
+        return std::ranges::any_of(stereo, [](float sample) { return std::abs(sample) > 0.001F; });
+    };
+    enter("weapon01");
+    run("wait 3"); // the music has faded
+    ASSERT_FALSE(isHeardWithin(1ms));
+
+    const Clip& trigger = clip("gun.mc_hitbox_Trigger");
+    simulation().step([&] { runtime().input.press(1, trigger.localToStage(trigger.box().centre())); });
+    EXPECT_TRUE(isHeardWithin(2 * Simulation::framePeriod)) << "no further frame has run";
+}
+
+TEST_F(Stage, ReportsItsKeysAndEachPartThatItClearsAway) {
+    enter("weapon01");
+    const auto parts = std::ssize(clip("gun").children());
+    run("key menu\nkey back");
+    const auto times = [this](const std::string& line) { return std::ranges::count(debugLines(), line); };
+    EXPECT_EQ(times("settingsMenu.alpha = 0"), 1);
+    EXPECT_EQ(times("running key UP event"), 1);
+    EXPECT_EQ(times("killing all event monitors" + std::string(60, '!')), 1);
+    EXPECT_EQ(times("removing all children"), parts);
 }
 
 } // namespace

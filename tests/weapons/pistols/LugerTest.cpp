@@ -81,5 +81,19 @@ TEST_F(Luger, OnAutomaticEmptiesItselfUnlessTheMenuEndsTheBurst) {
     EXPECT_EQ(value("gun.children"), parts) << "every effect removes itself";
 }
 
+TEST_F(Luger, AFlickStraightBackFromTheKnobChambersARoundEvenOnSafe) {
+    enter("weapon01");
+    tapMagazineRelease();
+    const Point knob = clip("gun.mc_ChargingHandle.mc_Wheel").localToStage({});
+    run("down 1 at " + std::to_string(knob.x) + " " + std::to_string(knob.y));
+    run(R"(move 1 -8 0 0.01
+           expect gun.mc_ChargingHandle.frame 4
+           move 1 -140 0 0.08
+           up 1
+           wait 0.3
+           expect gun.ready true
+           expect gun.mc_hitbox_Safe.visible true)");
+}
+
 } // namespace
 } // namespace armavox

@@ -31,6 +31,7 @@ public:
     void fire(WithPuff withPuff = WithPuff::yes);
     /// For a longer or shorter barrel: flash and smoke come from this far ahead of where the art has them.
     void moveMuzzle(double offsetX);
+    double muzzleOffsetX() const { return muzzleOffsetX_; }
 
     Muzzle muzzle = Muzzle::bare;
     StageRecoil recoil;

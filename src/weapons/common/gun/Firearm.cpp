@@ -18,4 +18,26 @@ void Firearm::unloadMagOnStart() {
     chamber.empty();
 }
 
+std::optional<std::string> Firearm::field(std::string_view name) const {
+    if (auto flag = flagField(name, {
+                                        {"roundHasEjected", chamber.roundHasEjected},
+                                        {"roundCanTweenUp", chamber.roundCanTweenUp},
+                                        {"silencerEquiped", shot.muzzle == Muzzle::silencer},
+                                    }))
+        return flag;
+    const auto number = numberField(name, {
+                                              {"chargingHandleClosed", action.chargingHandleClosed},
+                                              {"chargingHandleOpen", action.chargingHandleOpen},
+                                              {"chargingHandleLock", action.chargingHandleLock},
+                                              {"boltClosedX", action.boltClosedX},
+                                              {"boltOpenX", action.boltOpenX},
+                                              {"boltLockX", action.boltLockX},
+                                              {"chamberBulletX", chamber.chamberBulletX},
+                                              {"chamberBulletY", chamber.chamberBulletY},
+                                              {"stagingBulletY", chamber.stagingBulletY},
+                                              {"silencerEquipedX", shot.muzzleOffsetX()},
+                                          });
+    return number ? number : StageGun::field(name);
+}
+
 } // namespace armavox

@@ -28,6 +28,7 @@ public:
     void killAllEventMonitors() override;
     /// Unless it has a magazine to drop, a gun starts with just an empty chamber.
     void unloadMagOnStart() override;
+    std::optional<std::string> field(std::string_view name) const override;
 
 protected:
     Firearm(WeaponHost& host, const FirearmSheet& sheet);

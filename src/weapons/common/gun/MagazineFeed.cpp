@@ -75,6 +75,8 @@ void MagazineFeed::refillMagazine(AutoReload autoReload) {
     fl_ResetInitialMagTouch();
     showSwipeBox(true);
     topRound.show();
+    if (chamber_.roundHasEjected)
+        chamber_.showLive(); // it stands for the next round now, though still hidden
     landed();
     if (gun_.options.autoReload && autoReload == AutoReload::ifChosen)
         reloadMagazine();
@@ -126,6 +128,15 @@ void MagazineFeed::fl_FingerMovesUpOnMagazine(const TouchEvent& touch) {
 void MagazineFeed::showSwipeBox(bool dropped) {
     if (sheet_.swipe.area == MagazineSwipe::Area::appearsWhenDropped)
         swipeBox.setVisible(dropped);
+}
+
+std::optional<std::string> MagazineFeed::field(std::string_view name) const {
+    return StageGun::numberField(name, {
+                                           {"magazineInitialX", *seatedPose.x},
+                                           {"magazineInitialY", *seatedPose.y},
+                                           {"magazineStagingX", *droppedPose.x},
+                                           {"magazineStagingY", *droppedPose.y},
+                                       });
 }
 
 } // namespace armavox

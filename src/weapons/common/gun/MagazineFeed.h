@@ -59,6 +59,8 @@ public:
     void fl_ResetInitialMagTouch() { initialMagFingerLocation_.reset(); }
 
     bool isOut() const { return !gun_.magazineInGun && !gun_.magazineIsAnimating; }
+    /// For the gun's `field`.
+    std::optional<std::string> field(std::string_view name) const;
 
     Clip& magazine;
     Clip& topRound;

@@ -1,6 +1,7 @@
 #include "weapons/common/gun/StageGun.h"
 
 #include <array>
+#include <charconv>
 
 namespace armavox {
 
@@ -50,10 +51,10 @@ std::optional<std::string> StageGun::field(std::string_view name) const {
     constexpr std::array modes{"safe", "semi", "auto", "autoslow"};
     if (name == "firingMode")
         return modes[static_cast<std::size_t>(firingMode)];
-    if (name == "bulletCount")
-        return std::to_string(bulletCount);
-    if (name == "magazineCapacity")
-        return std::to_string(options.magazineCapacity);
+    if (auto number = numberField(
+            name,
+            {{"bulletCount", bulletCount}, {"magazineCapacity", options.magazineCapacity}, {"stageGunX", stageGunX()}}))
+        return number;
 
     return flagField(name, {
                                {"unlimitedAmmo", options.unlimitedAmmo},
@@ -71,6 +72,8 @@ std::optional<std::string> StageGun::field(std::string_view name) const {
                                {"boltReleaseEngaged", boltReleaseEngaged},
                                {"isCocked", isCocked},
                                {"repeatCycle", repeatCycle},
+                               {"triggerTouched", triggerTouched},
+                               {"manualEject", manualEject},
                                {"ready", isReady()},
                            });
 }
@@ -79,6 +82,17 @@ std::optional<std::string> StageGun::flagField(std::string_view name, std::initi
     for (const auto& [flagName, value] : flags) {
         if (flagName == name)
             return value ? "true" : "false";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> StageGun::numberField(std::string_view name, std::initializer_list<NamedNumber> numbers) {
+    for (const auto& [numberName, value] : numbers) {
+        if (numberName == name) {
+            std::array<char, 32> text{};
+            return std::string(text.data(),
+                               std::to_chars(text.begin(), text.end(), value, std::chars_format::general, 12).ptr);
+        }
     }
     return std::nullopt;
 }

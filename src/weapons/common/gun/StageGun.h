@@ -92,6 +92,8 @@ public:
     using NamedFlag = std::pair<std::string_view, bool>;
     /// For `field`: the flag of that name, spelled out.
     static std::optional<std::string> flagField(std::string_view name, std::initializer_list<NamedFlag> flags);
+    using NamedNumber = std::pair<std::string_view, double>;
+    static std::optional<std::string> numberField(std::string_view name, std::initializer_list<NamedNumber> numbers);
 
 protected:
     /// `defaults` hold from the gun's set-up until the stage has placed it and applies the user's options.

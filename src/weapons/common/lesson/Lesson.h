@@ -18,7 +18,14 @@ struct Lesson {
     explicit Lesson(lesson::Pages (*pages)(Gun&))
         : pagesFor([pages](StageGun& gun) { return pages(dynamic_cast<Gun&>(gun)); }) {}
 
+    /// The same lesson, with another instance name for its gun.
+    Lesson naming(std::string_view gun) && {
+        gunName = gun;
+        return std::move(*this);
+    }
+
     Writer pagesFor;
+    std::string_view gunName = "armavox";
 };
 
 } // namespace armavox

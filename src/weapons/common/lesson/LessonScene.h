@@ -26,6 +26,8 @@ struct LessonScene {
     Clip& operator[](const LessonPart& part) const {
         if (part.clip)
             return *part.clip;
+        if (part.path == "armavox") // whatever this lesson calls it
+            return gun;
         Clip* beside = gun.find(part.path) ? nullptr : page.find(part.path);
         return beside ? *beside : gun[part.path];
     }

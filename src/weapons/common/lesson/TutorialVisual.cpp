@@ -29,6 +29,7 @@ TutorialVisual::TutorialVisual(WeaponHost& host, const StageDescription& stage, 
       gun_(addInertGun(host, stage.makeGun)), scene_{*this, gun_, pass_}, page_(lesson.pagesFor(gun_).at(index)),
       passFrames_(page_.lastBusyFrame() + restFrames) {
     setName("induvidualMovies");
+    gun_.setName(std::string(lesson.gunName));
     setInput(false);
     addLights(stage.lights);
     addProps();
@@ -49,7 +50,6 @@ StageGun& TutorialVisual::addInertGun(WeaponHost& host, GunMaker makeGun) {
     // The holder takes the framing, so that to the steps the gun stands at its origin, unscaled.
     Clip& holder = window_.add(std::make_unique<Clip>());
     StageGun& gun = holder.add(makeGun(host));
-    gun.setName("armavox");
     gun.setInput(false);
     gun.killAllEventMonitors();
     return gun;

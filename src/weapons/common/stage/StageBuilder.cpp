@@ -1,6 +1,7 @@
 #include "weapons/common/stage/StageBuilder.h"
 
 #include <algorithm>
+#include <sstream>
 
 namespace armavox {
 namespace {
@@ -10,6 +11,10 @@ constexpr int unlimitedRounds = 100000;
 
 // The stage's children, from the bottom; its controls lie above them.
 enum Layer : std::size_t { backgroundLayer, gunLayer, panelLayer };
+
+std::string spelled(double number) {
+    return (std::ostringstream{} << number).str();
+}
 
 } // namespace
 
@@ -32,7 +37,15 @@ StageBuilder::StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const St
 }
 
 void StageBuilder::end() {
+    Device& device = runtime_.device;
+    device.debug("killing all event monitors" + std::string(60, '!'));
     gun_.killAllEventMonitors();
+    for (std::size_t left = gun_.children().size(); left > 0; --left)
+        device.debug("removing all children");
+    for (const auto& child : stage_.children()) {
+        if (child.get() != &gun_)
+            device.debug("removing everything on stage");
+    }
     if (host_.torch().cameraAccessNeeded())
         host_.torch().fl_killFlashCall();
 }
@@ -75,6 +88,7 @@ void StageBuilder::wireKeys() {
             onKeyDown(event.key);
     });
     runtime_.input.keyUp.listen(scope_, [this](const KeyEvent& event) {
+        runtime_.device.debug("running key UP event");
         if (event.key != Key::back)
             menuIsActive_ = false;
     });
@@ -87,6 +101,7 @@ void StageBuilder::onKeyDown(Key key) {
         host_.leaveStage();
     } else if (key == Key::menu) {
         runtime_.device.debug("menu is hit");
+        runtime_.device.debug("settingsMenu.alpha = " + spelled(menu_.clip.alpha()));
         menuIsActive_ = true;
         menuShows ? cancelOptions() : activateMenu();
     } else if (key == Key::search && !menuShows) {

@@ -104,6 +104,12 @@ void Luger_All::blowBack() {
     toggle.updateWheelXandY();
 }
 
+void Luger_All::shutBolt() {
+    ClosedBoltMechanism::shutBolt();
+    if (boltReleaseEngaged)
+        action.boltLockForwardSound.play(); // doubled, so that the hold-open is heard through the shot
+}
+
 void Luger_All::closeAfterShot() {
     ClosedBoltMechanism::closeAfterShot();
     scope.after(crankStep, [this] { shutCrankHandInTwoSteps(); });
@@ -114,10 +120,8 @@ void Luger_All::grabToggle() {
     action.startTimer();
     triggerTouched = false;
     manualEject = true;
-    if (!onSafe()) {
-        monitorBoltActivity();
-        selector.showBoxes(false);
-    }
+    monitorBoltActivity();
+    selector.showBoxes(false); // they lie right behind the knob, and would take the finger off it
 }
 
 void Luger_All::tweenChargingHandleClosed() {
@@ -125,7 +129,7 @@ void Luger_All::tweenChargingHandleClosed() {
     action.shutOffTimer();
     selector.showBoxes(true);
 
-    if (toggle.frame() >= Toggle::lockFrame && isEmptyWithMagazineIn()) {
+    if (toggle.frame() >= Toggle::lockFrame && staysOpen()) {
         action.runTo(action.chargingHandleLock, 100ms);
         toggle.show("handleLocked");
     } else if (!boltReleaseEngaged || !magazineInGun) {
@@ -170,7 +174,7 @@ void Luger_All::extractAndFeed() {
 }
 
 void Luger_All::lockOpenWhenEmpty() {
-    if (toggle.frame() >= Toggle::catchFrame && isEmptyWithMagazineIn() && !boltReleaseEngaged) {
+    if (toggle.frame() >= Toggle::catchFrame && staysOpen() && !boltReleaseEngaged) {
         action.holdOpen(true);
         if (triggerTouched) {
             toggle.show("handleLocked");
@@ -178,7 +182,7 @@ void Luger_All::lockOpenWhenEmpty() {
             action.boltLockForwardSound.play();
         }
     }
-    if (toggle.frame() >= Toggle::lockFrame && !isEmptyWithMagazineIn())
+    if (toggle.frame() >= Toggle::lockFrame && !staysOpen())
         action.holdOpen(false);
     if (toggle.frame() < Toggle::lockFrame && boltReleaseEngaged) {
         toggle.show("handleLocked");
@@ -193,6 +197,11 @@ void Luger_All::toggleSlidesBack() {
     // The barrel rides with the toggle, and its smoke with it.
     if (shot.barrelSmoke.clip.visible() || bulletCount == 0)
         shot.barrelSmoke.clip.setX(action.handle.x() + muzzleSmokeOffset_);
+}
+
+std::optional<std::string> Luger_All::field(std::string_view name) const {
+    const auto ofMagazine = magazine.field(name);
+    return ofMagazine ? ofMagazine : ClosedBoltMechanism::field(name);
 }
 
 } // namespace armavox

@@ -13,6 +13,7 @@ public:
     explicit Luger_All(WeaponHost& host);
 
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
+    std::optional<std::string> field(std::string_view name) const override;
 
     SteppedToggleHandle toggle;
     MagazineFeed magazine;
@@ -28,12 +29,12 @@ private:
     void fl_FireTheGun() override;
     void poseJam() override;
     void blowBack() override;
+    void shutBolt() override;
     void closeAfterShot() override;
 
     void grabToggle();
     void tweenChargingHandleClosed();
     void shutCrankHandInTwoSteps();
-    bool isEmptyWithMagazineIn() const { return bulletCount == 0 && magazineInGun; }
 
     void monitorBoltActivity() override;
     void boltFollowsToggle();

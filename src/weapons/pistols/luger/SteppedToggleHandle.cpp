@@ -1,5 +1,8 @@
 #include "weapons/pistols/luger/SteppedToggleHandle.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace armavox {
 
 SteppedToggleHandle::SteppedToggleHandle(StageGun& gun, Clip& toggle)
@@ -48,8 +51,13 @@ void SteppedToggleHandle::fl_DragChargingHandleEnd() {
 int SteppedToggleHandle::framesFor(Point moved) const {
     constexpr double step = 2;
     constexpr double brisk = 5;
-    if (moved.x <= -step || moved.y <= -step)
-        return 1 + (moved.x < -brisk ? 2 : 0) + (moved.y < -brisk ? 2 : 0);
+    constexpr double flick = 20;
+    if (moved.x <= -step || moved.y <= -step) {
+        // A flick comes as a few long moves, and must open it as far as the same stroke made slowly.
+        const double drawn = std::hypot(std::min(moved.x, 0.0), std::min(moved.y, 0.0));
+        const int flicked = drawn > flick ? static_cast<int>(drawn / brisk) : 0;
+        return std::max(1 + (moved.x < -brisk ? 2 : 0) + (moved.y < -brisk ? 2 : 0), flicked);
+    }
     if (moved.x >= step || (moved.y >= step && !gun_.boltReleaseEngaged))
         return -1;
     return 0;

@@ -47,7 +47,7 @@ Pages pages(m1911_All& gun) {
 } // namespace
 
 Lesson tutorial_Visuals_M1911Zarn() {
-    return Lesson(pages);
+    return Lesson(pages).naming("armavox_pistol_01");
 }
 
 } // namespace armavox

@@ -31,7 +31,7 @@ Pages pages(P38_All& gun) {
 } // namespace
 
 Lesson tutorial_Visuals_P38() {
-    return Lesson(pages);
+    return Lesson(pages).naming("armavox_pistol_01");
 }
 
 } // namespace armavox

@@ -70,4 +70,9 @@ void P38_All::monitorBoltActivity() {
     DoubleActionPistol::monitorBoltActivity();
 }
 
+std::optional<std::string> P38_All::field(std::string_view name) const {
+    const auto own = flagField(name, {{"userManuallyLockingBolt", slideStop.userManuallyLockingBolt()}});
+    return own ? own : DoubleActionPistol::field(name);
+}
+
 } // namespace armavox

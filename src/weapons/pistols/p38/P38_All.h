@@ -10,6 +10,8 @@ class P38_All final : public DoubleActionPistol {
 public:
     explicit P38_All(WeaponHost& host);
 
+    std::optional<std::string> field(std::string_view name) const override;
+
     SlideStopGroup slideStop;
 
 private:

@@ -40,7 +40,7 @@ Pages pages(PPK_All& gun) {
 } // namespace
 
 Lesson tutorial_Visuals_PPK() {
-    return Lesson(pages);
+    return Lesson(pages).naming("armavox_pistol_01");
 }
 
 } // namespace armavox
