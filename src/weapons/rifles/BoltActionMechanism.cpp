@@ -62,8 +62,14 @@ BoltActionMechanism::BoltActionMechanism(WeaponHost& host, const BoltActionSheet
 
 void BoltActionMechanism::wireHandle() {
     // The hand that works the bolt sweeps over the trigger and the safety, and must not catch on them.
-    handle.reached.listen(scope, [this] { trigger.hitBox.hide(); });
-    handle.released.listen(scope, [this] { trigger.hitBox.show(); });
+    handle.reached.listen(scope, [this] {
+        trigger.hitBox.hide();
+        safetyBox_.setVisible(onSafe());
+    });
+    handle.released.listen(scope, [this] {
+        trigger.hitBox.show();
+        safetyBox_.setVisible(handle.isDown());
+    });
     handle.turned.listen(scope, [this] { safetyBox_.setVisible(handle.isDown()); });
     handle.held.listen(scope, [this] {
         trigger.letForward();
@@ -171,7 +177,12 @@ void BoltActionMechanism::playRackSounds() {
 std::optional<std::string> BoltActionMechanism::field(std::string_view name) const {
     if (name == "stripperClip")
         return std::string(stripperClip.stateName());
-    return Firearm::field(name);
+    const auto own = flagField(name, {{"magazineInGun", stripperClip.isSeated()},
+                                      {"stripperClipVisible", stripperClip.isPresent()},
+                                      {"stripperRoundsLoaded", stripperClip.isStripped()},
+                                      {"indRoundVisible", !looseRound.isHidden()},
+                                      {"canDragBolt", handle.canDragBolt()}});
+    return own ? own : Firearm::field(name);
 }
 
 } // namespace armavox

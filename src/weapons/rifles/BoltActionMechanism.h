@@ -30,7 +30,8 @@ struct BoltActionSheet {
 };
 
 /// A turn-bolt repeater, worked wholly by hand: handle up, back, forward, down, and one shot to a press. Its magazine
-/// is fixed, so `magazineInGun` is always true; it is filled through the open action.
+/// is fixed, so to the chamber it is always in the gun; it is filled through the open action. The field
+/// "magazineInGun" tells of the stripper clip.
 class BoltActionMechanism : public Firearm {
 public:
     BoltActionMechanism(WeaponHost& host, const BoltActionSheet& sheet);

@@ -86,9 +86,9 @@ void StripperClip::lift() {
 }
 
 void StripperClip::hideStripperClip() {
-    if (state_ == State::stripped)
+    if (isStripped())
         throwOut();
-    else if (state_ != State::hidden && state_ != State::withdrawing)
+    else if (isPresent())
         withdraw();
 }
 

@@ -38,6 +38,9 @@ public:
     void hideStripperClip();
 
     bool isHidden() const { return state_ == State::hidden; }
+    bool isPresent() const { return !isHidden() && state_ != State::withdrawing; }
+    bool isSeated() const { return state_ == State::seated || state_ == State::stripping || isStripped(); }
+    bool isStripped() const { return state_ == State::stripped; }
     bool waitsWhenEmptied() const { return sheet_.emptied == StripperClipSheet::Emptied::waitsInGuide; }
     std::string_view stateName() const;
 

@@ -1,13 +1,15 @@
 #include "weapons/rifles/TurnBoltHandle.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace armavox {
 namespace {
 
 constexpr double fingerTravelPerStep = 5;
-/// A bolt that moved this far since the finger's last move is being run, and the finger's wavering turns nothing.
-constexpr double runningBolt = 10;
+/// A flick is over in fewer moves than the handle has frames, so a long move takes a step for each such stretch.
+constexpr double flickTravelPerStep = 15;
 /// A handle that is not up cannot rest in this stretch behind closed.
 constexpr Range blockedStretch{40, 130};
 
@@ -21,7 +23,7 @@ TurnBoltHandle::TurnBoltHandle(StageGun& gun, BoltGroup& bolt, const TurnBoltShe
       chargingHandleGrabSound_(gun.sound("ak_ChargingHandleGrab")),
       chargingHandleReleaseSound_(gun.sound(sheet.chargingHandleReleaseSound)),
       boltHandleUpSound_(gun.sound(sheet.boltHandleUpSound)),
-      boltHandleDownSound_(gun.sound(sheet.boltHandleDownSound)), initialBoltX_(bolt.boltClosedX) {
+      boltHandleDownSound_(gun.sound(sheet.boltHandleDownSound)) {
     Clip& box = gun["mc_hitbox_Charging_Handle"];
     box.on(Touch::rollOver, gun.scope, [this](const TouchEvent& touch) { fl_DragChargingHandleRollOverSound(touch); });
     box.on(Touch::begin | Touch::move, gun.scope,
@@ -32,16 +34,19 @@ TurnBoltHandle::TurnBoltHandle(StageGun& gun, BoltGroup& bolt, const TurnBoltShe
 
 void TurnBoltHandle::fl_DragChargingHandleRollOverSound(const TouchEvent& touch) {
     initialBoltY_ = touch.local.y;
+    fingerX_ = touch.local.x;
+    pulledWhileLifting_ = 0;
     reached();
 }
 
 void TurnBoltHandle::fl_DragChargingHandleBegin(const TouchEvent& touch) {
     held();
     bolt_.monitor();
+    if (initialBoltY_ && !gun_.onSafe())
+        followFinger(touch.local);
+    fingerX_ = touch.local.x;
+    bolt_.monitor();
     drag(touch.id);
-    if (!gun_.onSafe() && std::abs(bolt_.bolt.x() - initialBoltX_) < runningBolt)
-        followFinger(touch.local.y);
-    initialBoltX_ = bolt_.bolt.x();
 }
 
 void TurnBoltHandle::fl_DragChargingHandleEnd() {
@@ -50,7 +55,6 @@ void TurnBoltHandle::fl_DragChargingHandleEnd() {
     initialBoltY_.reset();
     gun_.runtime.input.stopDrag(bolt_.handle);
     bolt_.shutOffTimer();
-    initialBoltX_ = bolt_.bolt.x();
     released();
 }
 
@@ -64,15 +68,25 @@ void TurnBoltHandle::drag(TouchId finger) {
     }
 }
 
-void TurnBoltHandle::followFinger(double fingerY) {
-    if (!initialBoltY_)
+void TurnBoltHandle::followFinger(Point finger) {
+    const double down = finger.y - *initialBoltY_;
+    // A finger that sags as it starts to draw the bolt does not mean to lock it.
+    const bool lowers = down > std::max(fingerTravelPerStep, bolt_.drawn()) && bolt_.drawn() <= endZone;
+    const bool lifts = down < -fingerTravelPerStep;
+    if (!lifts && !lowers)
         return;
-    const bool lifts = fingerY < *initialBoltY_ - fingerTravelPerStep;
-    const bool lowers = fingerY > *initialBoltY_ + fingerTravelPerStep && bolt_.drawn() <= endZone;
-    if (lifts || lowers) {
-        initialBoltY_ = fingerY;
+    pulledWhileLifting_ = lifts && !isUp() ? pulledWhileLifting_ + fingerX_ - finger.x : 0;
+    initialBoltY_ = finger.y;
+    for (double left = std::abs(down); left > 0; left -= flickTravelPerStep)
         step(lifts ? 1 : -1);
-    }
+    if (isUp())
+        catchUp();
+}
+
+/// A finger that lifts the handle in an arc is part of the way back already when the lugs come free.
+void TurnBoltHandle::catchUp() {
+    const double pulled = std::max(std::exchange(pulledWhileLifting_, 0), 0.0);
+    putAt(std::max(bolt_.handle.x() - pulled, bolt_.chargingHandleOpen));
 }
 
 void TurnBoltHandle::step(int frames) {

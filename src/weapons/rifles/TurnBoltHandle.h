@@ -29,6 +29,7 @@ public:
 
     bool isDown() const { return bolt_.handle.label() == "boltHandleDown"; }
     bool isUp() const { return bolt_.handle.label() == "boltHandleUp"; }
+    bool canDragBolt() const { return canDragBolt_; }
 
     /// Handle and bolt turn together: a frame up (1) or down (-1), or straight to a label of the handle.
     void turnBy(int frames) { showFrame(bolt_.handle.frame() + frames); }
@@ -50,7 +51,8 @@ private:
     void fl_DragChargingHandleBegin(const TouchEvent& touch);
     void fl_DragChargingHandleEnd();
     void drag(TouchId finger);
-    void followFinger(double fingerY);
+    void followFinger(Point finger);
+    void catchUp();
     void step(int frames);
     void showFrame(int frame);
     void putAt(double x);
@@ -66,7 +68,8 @@ private:
     Sound boltHandleDownSound_;
     bool canDragBolt_ = false;
     std::optional<double> initialBoltY_; ///< where the finger on the handle was at the last step
-    double initialBoltX_;                ///< where the bolt was when that finger last moved
+    double fingerX_ = 0;                 ///< at its last move
+    double pulledWhileLifting_ = 0;
 };
 
 } // namespace armavox

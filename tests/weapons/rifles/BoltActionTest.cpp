@@ -19,7 +19,7 @@ protected:
 
     /// The finger "bolt" stays on the handle.
     void open() {
-        run(R"(down bolt gun.mc_hitbox_Charging_Handle 0.6 0.78
+        run(R"(down bolt gun.mc_hitbox_Charging_Handle 0.6 0.75
                move bolt 0 -150
                move bolt -290 0)");
     }
@@ -78,7 +78,7 @@ TEST_F(BoltAction, SafetyTurnsOnlyFromRestAndWhileCocked) {
 
 TEST_F(BoltAction, HandleRunsOnlyWhenUpAndLocksOnlyAtTheFront) {
     enterOffSafe();
-    run(R"(down 1 gun.mc_hitbox_Charging_Handle 0.6 0.78
+    run(R"(down 1 gun.mc_hitbox_Charging_Handle 0.6 0.75
            move 1 0 -30 0.05
            move 1 -100 0
            expect gun.mc_ChargingHandle.frame 4
@@ -90,6 +90,31 @@ TEST_F(BoltAction, HandleRunsOnlyWhenUpAndLocksOnlyAtTheFront) {
            wait 1
            expect gun.mc_ChargingHandle.label boltHandleUp
            expect gun.mc_Bolt.x 243 0.01)");
+}
+
+TEST_F(BoltAction, OneBriskArcOpensItAndTheSameArcBackLocksIt) {
+    enterOffSafe();
+    run(R"(down 1 gun.mc_hitbox_Charging_Handle 0.6 0.75
+           move 1 -40 -85 0.01                         # over the safety
+           move 1 -80 -70 0.01
+           move 1 -90 -30 0.01
+           move 1 -80 0 0.01
+           expect gun.stripperClip offered
+           move 1 120 10 0.01
+           move 1 120 50 0.01
+           move 1 50 120 0.01
+           up 1
+           expect gun.mc_ChargingHandle.label boltHandleDown
+           expect gun.mc_Bolt.x 393
+           expect plays.m4_ChargingHandle_Release 1)");
+}
+
+TEST_F(BoltAction, FingerThatSagsAsItStartsBackDoesNotLockTheBolt) {
+    enterOffSafe();
+    run(R"(down 1 gun.mc_hitbox_Charging_Handle 0.6 0.75
+           move 1 0 -150
+           move 1 -290 120 1
+           expect gun.stripperClip offered)");
 }
 
 TEST_F(BoltAction, CockingPieceStaysAtFullCockHoweverFastTheBoltCloses) {
@@ -136,10 +161,12 @@ TEST_F(BoltAction, OneSwipeDoesOneThingAndUpwardOnesUndoIt) {
 
 TEST_F(BoltAction, ClosingDuringTheStripLoadsNothing) {
     openAndSeatClip();
+    run("expect gun.magazineInGun true");
     swipeClip(30);
     close();
     run(R"(wait 1
            expect gun.bulletCount 0
+           expect gun.magazineInGun false
            expect gun.stripperClip hidden
            expect plays.kar98k_Clip_Out 1)");
 }
@@ -175,6 +202,30 @@ TEST_F(BoltAction, EachOfferedRoundAddsOneUpToFive) {
            wait 1.5
            expect gun.bulletCount 5
            expect gun.mc_Ind_Round.visible false)");
+}
+
+TEST_F(BoltAction, RoundThatIsGoingInGoesOnUnderAClosingBolt) {
+    openAndStripClip();
+    run(R"(move bolt 290 0
+           move bolt -290 0
+           wait 1.1
+           tap gun.mc_Ind_Round
+           move bolt 60 0 0.1
+           expect gun.mc_Ind_Round.alpha > 0.9
+           expect gun.bulletCount 5)");
+}
+
+TEST_F(BoltAction, ThrowingOutTheLastRoundBringsAClipAndNoLooseRound) {
+    openAndStripClip();
+    run(R"(repeat 5
+             move bolt 290 0
+             wait 0.3
+             move bolt -290 0 0.01                     # the case leaves in the same move that opens the bolt
+           end
+           wait 1.1
+           expect gun.bulletCount 0
+           expect gun.mc_Ind_Round.visible false
+           expect gun.stripperClip offered)");
 }
 
 TEST_F(BoltAction, UnlimitedAmmunitionStillHasToBeLoadedWhichAutoReloadDoes) {

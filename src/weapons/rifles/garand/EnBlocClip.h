@@ -21,6 +21,7 @@ public:
     void ejectClip();
     /// Puts it within the receiver's walls.
     void indexMagazineBehindBolt();
+    bool stripperClipVisible() const { return stripperClipVisible_; }
 
     Clip& magazine;
     Clip& latch;

@@ -27,7 +27,7 @@ LessonPage takeSafetyOff() {
         .title = "Take the safety off",
         .text = "Put a finger on the safety, at the front of the trigger guard, and slide it forward.",
         .view = actionView,
-        .cues = {swipe(39, 53, {"mc_hitbox_Safe", 0.6, 0.42}, {"mc_hitbox_Semi", 0.6, 0.42})},
+        .cues = {swipe(39, 53, {"mc_hitbox_Safe", 0.55, 0.35}, {"mc_hitbox_Semi", 0.45, 0.35})},
         .table = {{1, {set("mc_FireSelector", {.rotation = 0}), lights({1, 0, 0, 2})}},
                   {47, {tween("mc_FireSelector", 200ms, {.rotation = garand_All::safetyOffRotation})}},
                   {54, {light(1, 2)}}},
@@ -71,7 +71,7 @@ LessonPage fire(const RodSteps& rod) {
         .title = "Fire",
         .text = "Tap the trigger for each shot. After the eighth, the empty clip flies out with a ping.",
         .view = Rect{-760, -420, 3560, 760},
-        .cues = {hold(10, 15, {"mc_hitbox_Trigger", 0.55, 0.4})},
+        .cues = {hold(10, 15, {"mc_hitbox_Trigger", 0.62, 0.3})},
         .table = {{1, {safetyOff(), rod.closed(), set("mc_Trigger", {.rotation = 0}), lights({2, 2, 2, 2})}},
                   {10,
                    {showFlash(), tween("mc_Trigger", 200ms, {.rotation = garand_All::triggerPulled}),
@@ -83,7 +83,8 @@ LessonPage fire(const RodSteps& rod) {
 LessonPage takeClipOut(const RodSteps& rod, EnBlocClip& clip) {
     return {
         .title = "Unload early",
-        .text = "Hold the rod back, and tap the clip latch above it with a second finger.",
+        .text = "Hold the rod back, and tap the clip latch above it with a second finger.\nWith only one, pull the rod "
+                "once for each round.",
         .view = actionView,
         .cues = {drag(26, 88, rodHandle, rodTravel).from(Side::left), tap(69, {clip.latch, 0.25, 0.3})},
         .table = {{1,

@@ -79,7 +79,9 @@ void garand_All::fitFlashHider(bool fitted) {
 }
 
 std::optional<std::string> garand_All::field(std::string_view name) const {
-    const auto own = flagField(name, {{"flashHiderEquiped", shot.muzzle == Muzzle::flashHider}});
+    const auto own = flagField(name, {{"flashHiderEquiped", shot.muzzle == Muzzle::flashHider},
+                                      {"stripperClipVisible", clip.stripperClipVisible()},
+                                      {"endOfReload", endOfReload_}});
     return own ? own : OperatingRodRifle::field(name);
 }
 

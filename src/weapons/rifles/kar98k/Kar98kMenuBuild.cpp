@@ -39,6 +39,7 @@ StageDescription Kar98kMenuBuild() {
         .zoomedIn = {213, 386, 6119.85, 2118.05},
         .zoomedOut = {269, 236, 2021.35, 699.6},
         .lights = {Light::safety(), Light::ammunition(), Light::ready()},
+        .mirroredBack = {"mc_Receiver.stamp", "mc_Receiver.bandNumber", "mc_Bolt.number", "acc_Scope.stamp"},
         .panel =
             PanelDescription{
                 .symbol = "acc_Kar98K_Bkgd", .name = "acc_kar98k_Menu_All", .keySuffix = "Kar98k", .equip = equip},

@@ -50,6 +50,7 @@ StageDescription MosinNagantMenuBuild() {
         .zoomedIn = {208, 348, 5942.95, 2198.75},
         .zoomedOut = {259, 267, 1934.7, 715.75},
         .lights = {Light::safety(), Light::ammunition(), Light::ready()},
+        .mirroredBack = {"mc_Receiver.stamp", "mc_Receiver.number", "mc_Bolt.rib.number", "acc_Scope.stamp"},
         .panel = PanelDescription{.symbol = "acc_MosinNagant_Bkgd",
                                   .name = "acc_mosin_Menu_All",
                                   .keySuffix = "Mosin",

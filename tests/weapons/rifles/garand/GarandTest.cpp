@@ -5,7 +5,7 @@ namespace {
 
 class Garand : public GunTest {
 protected:
-    static constexpr const char* closedRod = "gun.mc_hitbox_ChargingHandle 0.75 0.6";
+    static constexpr const char* closedRod = "gun.mc_hitbox_ChargingHandle 0.68 0.8";
 
     void open() {
         enter("weapon05");
@@ -13,7 +13,7 @@ protected:
         rack(closedRod, 300);
     }
 
-    void closeRod() { run("tap gun.mc_hitbox_ChargingHandle 0.2 0.6\nwait 0.5"); }
+    void closeRod() { run("tap gun.mc_hitbox_ChargingHandle 0.33 0.8\nwait 0.5"); }
 
     void makeReady() {
         open();
@@ -25,7 +25,7 @@ protected:
 
 TEST_F(Garand, TheRodRunsFreeAtFirstThenCarriesAndTiltsTheBolt) {
     makeReady();
-    run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.75 0.6
+    run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.68 0.8
            move 1 -45 0
            wait 0.3
            expect gun.mc_Bolt.x 483
@@ -43,11 +43,23 @@ TEST_F(Garand, TheRodRunsFreeAtFirstThenCarriesAndTiltsTheBolt) {
            expect gun.ready true)");
 }
 
+TEST_F(Garand, TheSafetyTakesAThumbThatLandsALittleAheadOfItsLever) {
+    enter("weapon05");
+    run(R"(down 1 at 318 316
+           move 1 30 0 0.08
+           up 1
+           expect gun.firingMode semi
+           down 1 at 314 316
+           move 1 -20 0 0.08
+           up 1
+           expect gun.firingMode safe)");
+}
+
 TEST_F(Garand, AnEmptyRifleCannotBeClosedAndItsClipGoesInOnlyDownwards) {
     open();
     run(R"(jerk                                        # the clip has yet to appear
            wait 0.8
-           down 1 gun.mc_hitbox_ChargingHandle 0.1 0.9
+           down 1 gun.mc_hitbox_ChargingHandle 0.27 0.95
            move 1 50 0
            expect gun.mc_ChargingHandle.x 10
            up 1
@@ -63,7 +75,7 @@ TEST_F(Garand, TheLatchThrowsOutALoadedClipOnlyWhileTheRodIsHeldBack) {
     run(R"(tap gun.mc_hitbox_Reload
            expect plays.stg44_Mag_Release 1
            expect gun.bulletCount 8
-           down rod gun.mc_hitbox_ChargingHandle 0.75 0.6
+           down rod gun.mc_hitbox_ChargingHandle 0.68 0.8
            move rod -320 0 0.3
            wait 0.4
            tap gun.mc_hitbox_Reload

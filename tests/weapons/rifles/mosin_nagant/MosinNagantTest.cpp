@@ -14,7 +14,7 @@ protected:
     }
 
     void openForClip() {
-        run(R"(down bolt gun.mc_hitbox_Charging_Handle 0.65 0.66
+        run(R"(down bolt gun.mc_hitbox_Charging_Handle 0.63 0.7
                move bolt 0 -150
                move bolt -290 0
                up bolt
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(MosinNagant, HandleIsBehindTheReceiverOnlyWhileFullyUp) {
-    run(R"(down bolt gun.mc_hitbox_Charging_Handle 0.65 0.66
+    run(R"(down bolt gun.mc_hitbox_Charging_Handle 0.63 0.7
            move bolt 0 -30 0.05)");
     EXPECT_FALSE(handleIsBehindReceiver());
     run("move bolt 0 -120");
@@ -82,7 +82,7 @@ TEST_F(MosinNagant, HandleCannotBeTakenWhileTheClipIsSeating) {
     openForClip();
     const double openX = number("gun.mc_Bolt.x");
     swipeClip(30);
-    run(R"(down bolt gun.mc_hitbox_Charging_Handle 0.35 0.38
+    run(R"(down bolt gun.mc_hitbox_Charging_Handle 0.41 0.54
            move bolt 60 0 0.1)");
     EXPECT_EQ(number("gun.mc_Bolt.x"), openX);
     run(R"(wait 0.3
