@@ -89,7 +89,8 @@ LessonPage SlidePistolPages::safetyOff() const {
 LessonPage SlidePistolPages::rack() const {
     return {
         .title = "Chamber a round",
-        .text = "Drag the slide all the way back by its grooves and let go.\nThis cocks the hammer and loads a round. "
+        .text = "Hold the slide ahead of the safety, drag it right back and let go.\nThis cocks the hammer and loads a "
+                "round. "
                 "It also clears a jam.",
         .view = slideView(),
         .cues = {drag(1, 25, serrations, {slideBack - slideForward, 0})},
