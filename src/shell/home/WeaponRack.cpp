@@ -8,7 +8,9 @@
 namespace armavox {
 namespace {
 
-constexpr double gap = 96;
+// So spaced, each of two long guns is seen whole for a good part of the pan.
+constexpr double margin = 170;
+constexpr double gap = 64;
 
 std::vector<const CatalogueRow*> weaponsWithPictures(const ArtLibrary& art) {
     std::vector<const CatalogueRow*> weapons;
@@ -46,7 +48,7 @@ void fillRack(Clip& rack, double length, double start, ArtLibrary& art) {
     if (weapons.empty())
         return;
     auto next = static_cast<std::size_t>(std::lround(start * weapons.size()));
-    for (double left = 2 * gap; left < length - gap; ++next) {
+    for (double left = margin; left < length - margin; ++next) {
         Clip& exhibit = rack.add(exhibitOf(*weapons[next % weapons.size()], art));
         const double width = drawnWidth(exhibit);
         exhibit.setX(left + width / 2);

@@ -29,6 +29,7 @@ SixChambers::SixChambers(StageGun& gun)
       chamberRoundInitialX_(chamber(1).side.x()), loadOneRoundSound_(gun.sound("webley_Load_One")),
       loadAllRoundsSound_(gun.sound("webley_Load_All")) {
     for (int number = 1; number <= count; ++number) {
+        chamber(number).side.showFrame(spent); // nothing is live until it has been opened and loaded
         for (Clip* view : {&chamber(number).side, &chamber(number).front})
             view->on(Touch::begin, gun.scope, [this, number] { fl_LoadRoundViaRound(number); });
     }

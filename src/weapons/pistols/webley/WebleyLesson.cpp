@@ -41,7 +41,7 @@ Cue thumbOnLatch() {
 Step loaded(const SixChambers& chambers) {
     Steps steps;
     for (const SixChambers::Chamber& chamber : chambers.all())
-        steps.push_back(show(chamber.side));
+        steps.push_back(all({show(chamber.side), showFrame(chamber.side, "pistol1911_Full")}));
     return all(steps);
 }
 
