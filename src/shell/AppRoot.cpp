@@ -40,13 +40,14 @@ void AppRoot::show(std::string_view label) {
 AppRoot::ScreenMaker AppRoot::makerOf(std::string_view label) {
     if (label == "home")
         return [this] { return std::make_unique<HomeScreen>(*this); };
-    if (const CatalogueRow* weapon = WeaponCatalogue::find(label); weapon && weapon->builder)
+    if (const CatalogueRow* weapon = WeaponCatalogue::find(label))
         return [this, weapon] { return std::make_unique<StageScreen>(*this, *weapon); };
     if (label == "weaponSelect")
         return [this] { return std::make_unique<SelectionScreen>(*this); };
-    if (const CatalogueRow* weapon = &WeaponCatalogue::rows()[readLastGunSelected(store_) - 1];
-        label == "tutorials" && weapon->lesson)
-        return [this, weapon] { return std::make_unique<TutorialScreen>(*this, *weapon); };
+    if (label == "tutorials") {
+        const CatalogueRow& weapon = WeaponCatalogue::rows()[readLastGunSelected(store_) - 1];
+        return [this, &weapon] { return std::make_unique<TutorialScreen>(*this, weapon); };
+    }
     throw std::invalid_argument("there is no screen " + std::string(label));
 }
 

@@ -16,10 +16,8 @@ struct CatalogueRow {
     /// The gun's art. With "_Picture" added, its portrait for the carousel and the slideshow.
     std::string_view gunSymbol;
     StageKeys keys;
-    /// Null for a weapon whose stage cannot be entered.
-    StageDescription (*builder)() = nullptr;
-    /// Null for a weapon without a lesson.
-    Lesson (*lesson)() = nullptr;
+    StageDescription (*builder)();
+    Lesson (*lesson)();
 
     /// "weapon01"
     std::string label() const;

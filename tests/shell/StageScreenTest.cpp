@@ -4,12 +4,10 @@
 namespace armavox {
 namespace {
 
-std::vector<std::string> enterableStages() {
+std::vector<std::string> stageLabels() {
     std::vector<std::string> labels;
-    for (const CatalogueRow& weapon : WeaponCatalogue::rows()) {
-        if (weapon.builder)
-            labels.push_back(weapon.label());
-    }
+    for (const CatalogueRow& weapon : WeaponCatalogue::rows())
+        labels.push_back(weapon.label());
     return labels;
 }
 
@@ -30,8 +28,7 @@ TEST_P(EveryStage, OpensUnstretchedAtBothZoomsFadesTheMusicAndCanBeLeftByTouch) 
            expect screen home)");
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryStage, testing::ValuesIn(enterableStages()),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(, EveryStage, testing::ValuesIn(stageLabels()), [](const auto& info) { return info.param; });
 
 } // namespace
 } // namespace armavox

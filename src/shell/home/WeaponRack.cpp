@@ -12,15 +12,6 @@ namespace {
 constexpr double margin = 170;
 constexpr double gap = 64;
 
-std::vector<const CatalogueRow*> weaponsWithPictures(const ArtLibrary& art) {
-    std::vector<const CatalogueRow*> weapons;
-    for (const CatalogueRow& weapon : WeaponCatalogue::rows()) {
-        if (art.has(weapon.pictureSymbol()))
-            weapons.push_back(&weapon);
-    }
-    return weapons;
-}
-
 /// A gun's own width is that of its placement box, which is far larger than its drawing.
 double drawnWidth(const Clip& exhibit) {
     DrawList items;
@@ -44,12 +35,10 @@ std::unique_ptr<Clip> exhibitOf(const CatalogueRow& weapon, ArtLibrary& art) {
 } // namespace
 
 void fillRack(Clip& rack, double length, double start, ArtLibrary& art) {
-    const auto weapons = weaponsWithPictures(art);
-    if (weapons.empty())
-        return;
+    const auto weapons = WeaponCatalogue::rows();
     auto next = static_cast<std::size_t>(std::lround(start * weapons.size()));
     for (double left = margin; left < length - margin; ++next) {
-        Clip& exhibit = rack.add(exhibitOf(*weapons[next % weapons.size()], art));
+        Clip& exhibit = rack.add(exhibitOf(weapons[next % weapons.size()], art));
         const double width = drawnWidth(exhibit);
         exhibit.setX(left + width / 2);
         left += width + gap;

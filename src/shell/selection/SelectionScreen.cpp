@@ -83,7 +83,7 @@ void SelectionScreen::turnPage(int step) {
 }
 
 void SelectionScreen::chooseWeapon() {
-    if (pager_.userIsSwiping() || !carousel_.weapon().builder)
+    if (pager_.userIsSwiping())
         return;
     leaveFor(carousel_.weapon().label(), leaveToWeapon, [this] {
         storeAndTweenOut();
@@ -95,7 +95,7 @@ void SelectionScreen::chooseWeapon() {
 }
 
 void SelectionScreen::viewTutorial() {
-    if (!naming_.userInteractingWithGunName() && carousel_.weapon().lesson)
+    if (!naming_.userInteractingWithGunName())
         leaveForFrontScreen("tutorials");
 }
 

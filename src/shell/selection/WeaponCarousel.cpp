@@ -26,8 +26,6 @@ void WeaponCarousel::show(int page) {
 void WeaponCarousel::showPicture() {
     if (Clip* last = std::exchange(drawing_, nullptr).get())
         last->remove();
-    if (!art_.has(weapon().pictureSymbol()))
-        return;
     Clip& drawing = picture_["weaponImg"].add(art_.symbol(weapon().pictureSymbol()));
     // The gun's own hit boxes reach beyond the page's.
     drawing.setInput(false);

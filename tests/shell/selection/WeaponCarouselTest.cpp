@@ -17,9 +17,8 @@ TEST_F(Carousel, ShowsEveryWeaponInTurnWithOnlyItsOwnPictureAndWrapsAtBothEnds) 
         EXPECT_EQ(clip("selectionDescriptionAll").frame(), page());
         facts.insert(clip("selectionDescriptionAll.fact").text());
         const Clip& image = clip("selectionWeaponImgAll.weaponImg");
-        const bool drawn = runtime().art.has(weapon.pictureSymbol());
-        EXPECT_EQ(image.children().size(), drawn ? 1U : 0U);
-        EXPECT_EQ(image.find(weapon.pictureSymbol()) != nullptr, drawn);
+        EXPECT_EQ(image.children().size(), 1U);
+        EXPECT_NE(image.find(weapon.pictureSymbol()), nullptr);
         run("tap selecitonRightArrow");
     }
     EXPECT_EQ(facts.size(), 20U);

@@ -5,17 +5,6 @@
 namespace armavox {
 namespace {
 
-/// The carousel positions of the weapons that have a lesson.
-std::vector<int> positions() {
-    std::vector<int> found;
-    for (int position = 1; const CatalogueRow& weapon : WeaponCatalogue::rows()) {
-        if (weapon.lesson)
-            found.push_back(position);
-        ++position;
-    }
-    return found;
-}
-
 class EveryLesson : public AppTest, public testing::WithParamInterface<int> {
 protected:
     int soundsPlayed() {
@@ -69,9 +58,11 @@ TEST_P(EveryLesson, PlaysEachPageTwiceInSilenceWithItsGesturesInView) {
     EXPECT_EQ(soundsPlayed(), playedBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLesson, testing::ValuesIn(positions()), [](const auto& position) {
-    return std::string(WeaponCatalogue::rows()[position.param - 1].keys.suffix);
-});
+INSTANTIATE_TEST_SUITE_P(Catalogue, EveryLesson,
+                         testing::Range(1, static_cast<int>(WeaponCatalogue::rows().size()) + 1),
+                         [](const auto& position) {
+                             return std::string(WeaponCatalogue::rows()[position.param - 1].keys.suffix);
+                         });
 
 } // namespace
 } // namespace armavox

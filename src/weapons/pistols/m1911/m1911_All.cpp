@@ -212,4 +212,9 @@ void m1911_All::workSlideStop() {
     }
 }
 
+std::optional<std::string> m1911_All::field(std::string_view name) const {
+    const auto own = flagField(name, {{"userManuallyLockingBolt", slideStop.userManuallyLockingBolt()}});
+    return own ? own : ClosedBoltMechanism::field(name);
+}
+
 } // namespace armavox

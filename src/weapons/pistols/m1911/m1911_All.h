@@ -16,6 +16,7 @@ public:
 
     bool isReady() const override { return ClosedBoltMechanism::isReady() && action.drawn() == 0; }
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
+    std::optional<std::string> field(std::string_view name) const override;
 
     BoundedHandleDrag slide;
     SlideStopGroup slideStop;

@@ -149,10 +149,11 @@ void Webley_All::killAllEventMonitors() {
 }
 
 std::optional<std::string> Webley_All::field(std::string_view name) const {
-    if (name == "currentRound")
-        return std::to_string(cylinder_.currentRound());
-    if (name == "numberOfShellsEjecting")
-        return std::to_string(chambers.loadedCount());
+    if (auto number = numberField(name, {{"currentRound", cylinder_.currentRound()},
+                                         {"numberOfShellsEjecting", chambers.loadedCount()},
+                                         {"shortBarrelOffsetX", shot_.muzzleOffsetX()},
+                                         {"grabRotationOffset", hinge_.grabRotationOffset}}))
+        return number;
     for (int number = 1; const SixChambers::Chamber& chamber : chambers.all()) {
         if (name == "round0" + std::to_string(number++) + "IsLoaded")
             return flagField(name, {{name, chamber.isLoaded}});
