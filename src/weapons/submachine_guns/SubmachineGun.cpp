@@ -7,6 +7,11 @@ SubmachineGun::SubmachineGun(WeaponHost& host, const SubmachineGunSheet& sheet)
       magazine(*this, chamber, sheet.magazine, [this] { return holdsRoundInChamber(); }),
       earlyLetGo_(sheet.earlyLetGo) {}
 
+std::optional<std::string> SubmachineGun::field(std::string_view name) const {
+    const auto ofMagazine = magazine.field(name);
+    return ofMagazine ? ofMagazine : OpenBoltMechanism::field(name);
+}
+
 void SubmachineGun::monitorBoltActivity() {
     action.boltFollowsHandle();
     workSear();

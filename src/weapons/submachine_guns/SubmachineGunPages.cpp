@@ -38,7 +38,7 @@ LessonPage drawBoltToSear(SubmachineGun& gun) {
     return {
         .title = "Cock the bolt",
         .text = "Drag the cocking handle all the way back and let go.\n"
-                "The bolt stays open: this weapon fires from there.",
+                "The bolt stays open, and fires from there. The same stroke clears a jam.",
         .view = actionOf(gun),
         .cues = {drag(13, 32, action.handle, {action.chargingHandleOpen - action.chargingHandleClosed, 0})},
         .table = {{1, {boltAt(gun, action.chargingHandleClosed), lights({2, 2, 1, 2})}},
@@ -61,7 +61,7 @@ LessonPage fireFromOpenBolt(SubmachineGun& gun) {
                   {10,
                    {showFlash(), turnTrigger(gun, 10),
                     runBolt(gun, action.chargingHandleClosed, strokeTime, Ease::quadOut, {openBoltAgain(gun)})}},
-                  {15, {turnTrigger(gun, 0)}}},
+                  {15, {turnTrigger(gun, 0), hideFlash()}}},
     };
 }
 

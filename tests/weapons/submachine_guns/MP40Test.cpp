@@ -53,6 +53,8 @@ TEST_F(MP40, ATapOnASwingingStockOnlyClicks) {
            tap gun.mc_hitbox_StockFold
            wait 0.2
            expect plays.ak_FS_Button 2
+           expect gun.stockIsFolded true
+           expect gun.stockIsAnimating false
            expect plays.MP40_Stock_Fold 1
            expect gun.mc_Stock_All.mc_Stock_Shoulder_Pad.rotation 85
            tap gun.mc_hitbox_StockFold
@@ -72,7 +74,12 @@ TEST_F(MP40, AFoldedStockKicksHarderFromTheNextPress) {
            up 1
            wait 0.5
            down 1 gun.mc_hitbox_Trigger
-           await gun.rotation < -1.2)");
+           await gun.rotation < -1.2
+           up 1
+           wait 0.2)");
+    for (const char* line :
+         {"holdingGrip = false", "trigger touch end", "stage touch end", "delayed call makeCHHitboxVisible()"})
+        EXPECT_GT(std::ranges::count(debugLines(), line), 0) << line;
 }
 
 TEST_F(MP40, TheReleaseLooksPressedUntilATouchEnds) {

@@ -65,6 +65,18 @@ TEST_F(PPSh41, TheSelectorActsOnArrivalAndLeavesTheCatchAlone) {
            expect gun.firingMode semi)");
 }
 
+TEST_F(PPSh41, TheSlideIsPushedFromItsFrontEdgeAndOnAutomaticItsRearBoxStaysAway) {
+    load();
+    cock();
+    slide("at 451 262", "gun.mc_hitbox_Auto");
+    pullTrigger();
+    run(R"(expect gun.firingMode auto
+           expect gun.mc_hitbox_Semi.visible false
+           tap at 443 262
+           wait 0.4
+           expect gun.firingMode auto)");
+}
+
 TEST_F(PPSh41, AJamOnTheEmptyStrokeIsClearedByRacking) {
     enter("weapon07");
     cock();
@@ -73,6 +85,15 @@ TEST_F(PPSh41, AJamOnTheEmptyStrokeIsClearedByRacking) {
     run("expect gun.rifleIsJammed true\nexpect gun.mc_Bolt.x 462");
     rack(handle, 210);
     run("expect gun.rifleIsJammed false\nexpect gun.ready true\nexpect plays.m4_RoundEject 0");
+}
+
+TEST_F(PPSh41, AFlickThatLeavesTheMagazineInOneMoveLoadsIt) {
+    enter("weapon07");
+    run(R"(down 1 gun.mc_Magazine_All
+           move 1 0 -400 0.01
+           up 1
+           wait 0.6
+           expect gun.bulletCount 35)");
 }
 
 TEST_F(PPSh41, OnlyATapLeavesTheLatchOpen) {

@@ -155,5 +155,30 @@ TEST_F(OpenBolt, AFingerThatOnlySlidesOntoTheHandleChangesNoSafety) {
            expect plays.sten_Safety_On 0)");
 }
 
+TEST_F(OpenBolt, TheSideMagazineCountsAsOutFromTheStartOfItsFirstDrop) {
+    run("launch\nshow weapon09\nwait 0.3\nexpect gun.magazineInGun false");
+}
+
+using SubmachineGuns = GunTest;
+
+TEST_F(SubmachineGuns, TheirStampsStillReadForLeftHanders) {
+    run("store leftyFlipData 1\nlaunch");
+    for (const std::string weapon : {"weapon09", "weapon15", "weapon07", "weapon02"})
+        run("show " + weapon + "\nwait 0.5\nexpect gun.mc_Receiver.stamp.scaleX -1");
+}
+
+TEST_F(SubmachineGuns, TheFlashOfALessonsShotGoesOutWithTheTrigger) {
+    run(R"(store lastGunSelected 6
+           launch
+           show tutorials
+           repeat 6
+           tap tutorialRightArrow
+           wait 0.6
+           end
+           await tutorialVisualAll.induvidualMovies.armavox.mc_FireBurst.visible true
+           wait 0.2
+           expect tutorialVisualAll.induvidualMovies.armavox.mc_FireBurst.visible false)");
+}
+
 } // namespace
 } // namespace armavox

@@ -45,6 +45,20 @@ TEST_F(Thompson, AFingerWorksOnlyTheLeverItLandedOnAndItsLastPositionWins) {
            expect gun.mc_hitbox_Trigger.visible true)");
 }
 
+TEST_F(Thompson, AFlickFromALeversHubThrowsItEitherWayThoughItClearsTheOtherBoxInOneMove) {
+    enter("weapon02");
+    const auto flick = [this](int x, int by) {
+        run("down 1 at " + std::to_string(x) + " 217\nmove 1 " + std::to_string(by) + " 10 0.03\nup 1\nwait 0.4");
+    };
+    flick(436, 160);
+    flick(489, 160);
+    run("expect gun.firingMode auto");
+    flick(481, -160);
+    run("expect gun.firingMode semi");
+    flick(429, -160);
+    run("expect gun.firingMode safe\nexpect plays.Thompson_FireSelector 4");
+}
+
 TEST_F(Thompson, AHandleLetGoShortOfTheSearRidesHomeOnALiveRoundWithoutFiring) {
     load();
     slide("Safe", "Fire");

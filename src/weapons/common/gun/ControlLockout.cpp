@@ -50,7 +50,10 @@ void ControlLockout::triggerHeld(bool held) {
 
 void ControlLockout::boltRests() {
     if (handleRests_ > 0ms)
-        resting_.after(handleRests_, [this] { makeCHHitboxVisible(); });
+        resting_.after(handleRests_, [this] {
+            makeCHHitboxVisible();
+            handleRested();
+        });
 }
 
 void ControlLockout::leverHeld(bool held) {

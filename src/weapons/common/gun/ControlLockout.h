@@ -25,6 +25,9 @@ public:
     /// The bolt has come to rest with the trigger perhaps still held.
     void boltRests();
 
+    /// The handle is within reach again after its rest.
+    Signal<> handleRested;
+
 private:
     void handleHeld(bool held);
     void triggerHeld(bool held);

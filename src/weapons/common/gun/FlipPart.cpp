@@ -10,8 +10,12 @@ FlipPart::FlipPart(StageGun& gun, const FlipSheet& sheet)
     hitBox.on(Touch::tap, scope_, [this] { flip(); });
 }
 
+bool FlipPart::isSwinging() const {
+    return std::abs(part.rotation() - endRotation()) > sheet_.slack;
+}
+
 void FlipPart::flip() {
-    if (std::abs(part.rotation() - endRotation()) > sheet_.slack)
+    if (isSwinging())
         return;
     flipped_ = !flipped_;
     sound_.play();

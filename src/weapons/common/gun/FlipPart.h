@@ -20,6 +20,8 @@ public:
 
     /// It is at the far end, or on its way there.
     bool isFlipped() const { return flipped_; }
+    /// Too far from its end to take a tap.
+    bool isSwinging() const;
 
     Clip& part;
     Clip& hitBox;

@@ -22,7 +22,9 @@ MagazineFeed::MagazineFeed(StageGun& gun, Chamber& chamber, const MagazineSheet&
     releaseBox.on(Touch::begin, gun.scope, [this] { fl_ReloadMagazine(); });
     swipeBox.on(Touch::begin | Touch::rollOver, gun.scope,
                 [this](const TouchEvent& touch) { fl_RegisterInitialMagTouch(touch); });
-    swipeBox.on(Touch::move, gun.scope, [this](const TouchEvent& touch) { fl_FingerMovesUpOnMagazine(touch); });
+    // The very move that completes a flick may carry the finger off the magazine.
+    swipeBox.on(Touch::move | Touch::rollOut, gun.scope,
+                [this](const TouchEvent& touch) { fl_FingerMovesUpOnMagazine(touch); });
     swipeBox.on(Touch::end | Touch::rollOut, gun.scope, [this] { fl_ResetInitialMagTouch(); });
 }
 

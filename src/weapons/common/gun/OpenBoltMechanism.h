@@ -83,6 +83,7 @@ protected:
     bool roundIsBehindPort() const;
     /// Runs the bolt home from wherever the hand left it, without firing.
     void easeHome();
+    Signal<>& handleRested() { return lockout_.handleRested; }
 
     /// How long the spring takes over what the hand lets go.
     static constexpr Duration springTime = 100ms;

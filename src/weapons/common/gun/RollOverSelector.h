@@ -12,9 +12,14 @@ struct SelectorPosition {
 };
 
 struct SelectorSheet {
+    /// Where room is short the boxes overlap, and that of the lever's position is kept uppermost, so that a finger
+    /// anywhere on the lever starts from there.
+    enum class Boxes { adjoin, overlap };
+
     std::string_view lever = "mc_FireSelector";
     std::string_view fireSelectSound;
     std::vector<SelectorPosition> positions;
+    Boxes boxes = Boxes::adjoin;
 };
 
 /// A lever with a small hit box for each mode. A finger must come down on one box and slide onto another, so one that
@@ -44,14 +49,26 @@ protected:
     /// Turns the lever and sets the mode at once.
     virtual void throwTo(const SelectorPosition& position);
 
+    bool isHeld() const { return finger_.has_value(); }
+
     StageGun& gun_;
 
 private:
+    /// The one that came down on a box, and where it last was on the stage.
+    struct Finger {
+        TouchId id;
+        Point at;
+    };
+
+    const SelectorPosition* positionAt(Point stage) const;
+    void followFinger(const TouchEvent& touch);
     void engage(const SelectorPosition& position);
+    void raiseBox(FiringMode mode) const;
 
     std::vector<SelectorPosition> positions_;
     Sound fireSelectSound_;
-    bool touchBegainOnSelector_ = false;
+    SelectorSheet::Boxes boxes_;
+    std::optional<Finger> finger_;
 };
 
 } // namespace armavox

@@ -38,6 +38,10 @@ StageBuilder::StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const St
 
 void StageBuilder::end() {
     Device& device = runtime_.device;
+    if (description_.panel) {
+        for (std::size_t left = stage_[description_.panel->name].children().size(); left > 0; --left)
+            device.debug("removing all accys children");
+    }
     device.debug("killing all event monitors" + std::string(60, '!'));
     gun_.killAllEventMonitors();
     for (std::size_t left = gun_.children().size(); left > 0; --left)

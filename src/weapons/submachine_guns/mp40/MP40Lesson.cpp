@@ -29,7 +29,10 @@ Pages pages(mp40_All& gun) {
             .with({{during(1, 17), {compressSpring}}})
             .saying("Touch the trigger: the MP40 fires for as long as your finger stays down.\n"
                     "A tap on the stock folds or unfolds it. Folded, the gun kicks harder."),
-        magazineOutByTap(gun.magazine, 27).posed({lights({2, 1, 1, 2})}),
+        magazineOutByTap(gun.magazine, 27)
+            .posed({lights({2, 1, 1, 2})})
+            .saying("Out of ammunition? Tap the round button to drop the empty magazine.\n"
+                    "Load a full one, and if the bolt has closed, cock it again."),
     };
 }
 

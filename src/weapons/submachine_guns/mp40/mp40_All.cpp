@@ -17,7 +17,10 @@ const Ejection ejection{
 
 const FirearmSheet firearm{
     .symbol = "mp40_All",
-    .defaults = {.magazineCapacity = 32},
+    .defaults = {.magazineCapacity = 32,
+                 .simulateSmokeEffects = true,
+                 .enableCameraFlash = true,
+                 .enableFlashPulsate = true},
     .bolt = {.open = HandleStop::back(395),
              .lock = HandleStop::back(225),
              .boltRackBackSound = "MP40_CH_Back",
@@ -77,6 +80,14 @@ mp40_All::mp40_All(WeaponHost& host)
       safety_(*this, safety, [] { return FiringMode::automatic; }), stock_(*this, foldingStock) {
     wireStock();
     wireMagRelease();
+    reportTouches();
+}
+
+std::optional<std::string> mp40_All::field(std::string_view name) const {
+    const auto own = flagField(name, {{"holdingGrip", holdingGrip()},
+                                      {"stockIsFolded", stock_.isFlipped()},
+                                      {"stockIsAnimating", stock_.isSwinging()}});
+    return own ? own : SubmachineGun::field(name);
 }
 
 void mp40_All::monitorBoltActivity() {
@@ -86,6 +97,7 @@ void mp40_All::monitorBoltActivity() {
 
 void mp40_All::chooseRecoil() {
     shot.recoil.sheet = holdingGrip() ? shouldered : fromTheHip;
+    runtime.device.debug(holdingGrip() ? "holdingGrip = true" : "holdingGrip = false");
 }
 
 void mp40_All::wireStock() {
@@ -104,6 +116,15 @@ void mp40_All::wireMagRelease() {
     magazine.inserting.listen(scope, tweenMagReleasePush);
     magazine.releaseBox.on(Touch::out, scope, resetMagRelease);
     on(Touch::end, scope, resetMagRelease);
+}
+
+void mp40_All::reportTouches() {
+    const auto report = [&device = runtime.device](std::string_view line) {
+        return [&device, line] { device.debug(line); };
+    };
+    trigger.hitBox.on(Touch::end | Touch::out, scope, report("trigger touch end"));
+    on(Touch::end, scope, report("stage touch end"));
+    handleRested().listen(scope, report("delayed call makeCHHitboxVisible()"));
 }
 
 } // namespace armavox

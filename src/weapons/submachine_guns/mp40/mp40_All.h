@@ -13,6 +13,8 @@ class mp40_All final : public SubmachineGun {
 public:
     explicit mp40_All(WeaponHost& host);
 
+    std::optional<std::string> field(std::string_view name) const override;
+
     RecoilSpring spring;
 
 private:
@@ -22,6 +24,7 @@ private:
     bool holdingGrip() const { return !stock_.isFlipped(); }
     void wireStock();
     void wireMagRelease();
+    void reportTouches();
 
     HandleSafety safety_;
     FlipPart stock_;

@@ -36,7 +36,7 @@ LessonPage selectAutomatic(ppsh41_All& gun) {
                 "Draw it back again for single shots.",
         .view = actionOf(gun),
         .cues = {swipe(35, 49, {selector.boxOf(FiringMode::semi), 0.7, 0.33},
-                       {selector.boxOf(FiringMode::automatic), 0.7, 0.33})},
+                       {selector.boxOf(FiringMode::automatic), 0.8, 0.33})},
         .table = {{1,
                    {boltAt(gun, gun.action.chargingHandleOpen), selectorOn(gun, FiringMode::semi), catchOff(gun),
                     lights({2, 2, 2, 2})}},

@@ -9,7 +9,12 @@ constexpr double travel = 22;
 
 SlidingSelector::SlidingSelector(StageGun& gun, const SelectorSheet& sheet)
     : RollOverSelector(gun, sheet), fireSelectorInitialX_(lever.x()) {
-    armed.listen(gun.scope, [this] { boxOf(FiringMode::semi).setInput(true); });
+    armed.listen(gun.scope, [this] { boxOf(FiringMode::semi).show(); });
+    // Letting go of the handle or the trigger brings every box back.
+    gun.runtime.root.on(Touch::end | Touch::out, gun.scope, [this] {
+        if (!isHeld())
+            guardRearBox();
+    });
 }
 
 double SlidingSelector::xFor(FiringMode mode) const {
@@ -23,8 +28,11 @@ void SlidingSelector::throwTo(const SelectorPosition& position) {
 void SlidingSelector::arrive() {
     if (!gun_.onSafe())
         gun_.firingMode = mode();
-    // The rear box lies next to the trigger, so on automatic it waits for a finger on the front one.
-    boxOf(FiringMode::semi).setInput(mode() == FiringMode::semi);
+    guardRearBox();
+}
+
+void SlidingSelector::guardRearBox() {
+    boxOf(FiringMode::semi).setVisible(mode() == FiringMode::semi && boxOf(FiringMode::automatic).visible());
 }
 
 } // namespace armavox

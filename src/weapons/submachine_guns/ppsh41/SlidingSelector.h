@@ -17,6 +17,8 @@ public:
 private:
     void throwTo(const SelectorPosition& position) override;
     void arrive();
+    /// It lies next to the trigger, so on automatic it waits for a finger on the front one.
+    void guardRearBox();
 
     double fireSelectorInitialX_;
 };

@@ -44,6 +44,7 @@ const SelectorSheet fireSelector{
     .fireSelectSound = "ppsh41_FS_Switch",
     .positions = {{.mode = FiringMode::semi, .hitBox = "mc_hitbox_Semi", .time = 300ms},
                   {.mode = FiringMode::automatic, .hitBox = "mc_hitbox_Auto", .time = 300ms}},
+    .boxes = SelectorSheet::Boxes::overlap,
 };
 
 const HandleSafetySheet safety{

@@ -42,8 +42,9 @@ LessonPage load(sten_All& gun, LessonPage (*gesture)(const MagazineFeed&, int), 
 LessonPage cock(sten_All& gun) {
     const BoltGroup& action = gun.action;
     const Step tweenBoltToLock = runBolt(gun, action.chargingHandleLock, 100ms, Ease::linear);
-    LessonPage page = drawBoltToSear(gun).saying("Drag the cocking handle all the way back and let go.\n"
-                                                 "Take care: if it slips from your finger half way, the gun fires.");
+    LessonPage page =
+        drawBoltToSear(gun).saying("Drag the cocking handle all the way back and let go. This also clears a jam.\n"
+                                   "Take care: if it slips from your finger half way, the gun fires.");
     page.table = {{1, {loadedAt(gun, action.chargingHandleClosed), lights({2, 2, 1, 2})}},
                   {15, {runBolt(gun, action.chargingHandleOpen, 550ms, Ease::linear, {tweenBoltToLock})}},
                   {during(16, 36), {compressSpring(gun)}},
@@ -90,6 +91,8 @@ LessonPage unload(sten_All& gun) {
     return magazineOutByTap(gun.magazine, 34)
         .with(magazineSwings(gun, 34, "flipDown"))
         .posed({lights({2, 1, 1, 2})})
+        .saying("Out of ammunition? Tap the catch to drop the empty magazine.\n"
+                "Load a full one, and if the bolt has closed, cock it again.")
         .showing(bothMagazinePlaces);
 }
 

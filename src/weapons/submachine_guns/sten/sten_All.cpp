@@ -77,6 +77,18 @@ sten_All::sten_All(WeaponHost& host)
     wireMagazine();
 }
 
+void sten_All::unloadMagOnStart() {
+    SubmachineGun::unloadMagOnStart();
+    magazineInGun = false; // already, since it takes a whole second to come off
+}
+
+std::optional<std::string> sten_All::field(std::string_view name) const {
+    if (auto flag = flagField(name, {{"magazineEmpty", !magazine.topRound.visible()}}))
+        return flag;
+    const auto number = numberField(name, {{"shortBarrelOffset", shot.muzzleOffsetX()}});
+    return number ? number : SubmachineGun::field(name);
+}
+
 void sten_All::monitorBoltActivity() {
     SubmachineGun::monitorBoltActivity();
     spring.compressSpring();

@@ -12,6 +12,9 @@ class sten_All final : public SubmachineGun {
 public:
     explicit sten_All(WeaponHost& host);
 
+    void unloadMagOnStart() override;
+    std::optional<std::string> field(std::string_view name) const override;
+
     static constexpr double releaseTravel = 12;
 
     RecoilSpring spring;

@@ -30,7 +30,8 @@ LessonPage levers(thompson_All& gun) {
         .text = "Slide a finger along the rear lever from SAFE to FIRE.\n"
                 "Then slide along the front one to choose SINGLE shots or FULL AUTO.",
         .view = around(gun, {"mc_hitbox_Safe", "mc_hitbox_Reload"}, 110),
-        .cues = {swipe(32, 48, "mc_hitbox_Safe", "mc_hitbox_Fire"), swipe(72, 88, "mc_hitbox_Semi", "mc_hitbox_Auto")},
+        .cues = {swipe(32, 48, {"mc_hitbox_Safe", 0.55, 0.35}, {"mc_hitbox_Fire", 0.85, 0.35}),
+                 swipe(72, 88, {"mc_hitbox_Semi", 0.3, 0.35}, {"mc_hitbox_Auto", 0.75, 0.35})},
         .table = {{1, {leversAt(gun, 0), set(gun.magazine.magazine, gun.magazine.droppedPose), lights({1, 0, 0, 2})}},
                   {40, {turnForward(gun.safety), light(1, 2)}},
                   {80, {turnForward(gun.selector)}}},

@@ -11,12 +11,14 @@ const SelectorSheet selectorSheet{
     .fireSelectSound = leverSound,
     .positions = {{FiringMode::semi, "mc_hitbox_Semi", 0, turnTime},
                   {FiringMode::automatic, "mc_hitbox_Auto", leverForward, turnTime}},
+    .boxes = SelectorSheet::Boxes::overlap,
 };
 
 const SelectorSheet safetySheet{
     .fireSelectSound = leverSound,
     .positions = {{FiringMode::safe, "mc_hitbox_Safe", 0, turnTime},
                   {FiringMode::semi, "mc_hitbox_Fire", leverForward, turnTime}},
+    .boxes = SelectorSheet::Boxes::overlap,
 };
 
 } // namespace
