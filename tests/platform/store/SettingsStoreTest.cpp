@@ -5,6 +5,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <csignal>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace armavox {
 namespace {
@@ -174,6 +178,43 @@ TEST_F(SettingsStoreTest, WhicheverStepFailsTheOldOrTheNewStateIsLeftWhole) {
             store.flush();
             EXPECT_EQ(open().readInt("count", 0), 2);
         }
+    }
+}
+
+/// Each save holds its own number twice, at either end of a file that takes several writes.
+[[noreturn]] void saveForEver(SettingsStore store, int tellFirstSave) {
+    store.write("padding", std::string(50'000, '.'));
+    for (int save = store.readInt("first", 0) + 1;; ++save) {
+        store.write("first", save);
+        store.write("ultimate", save);
+        store.flush();
+        close(std::exchange(tellFirstSave, -1));
+    }
+}
+
+TEST_F(SettingsStoreTest, AProcessKilledWhileSavingLeavesOneWholeSave) {
+    std::mt19937 random(1);
+    int lastSave = 0;
+    for (int round = 0; round < 100; ++round) {
+        int firstSave[2];
+        ASSERT_EQ(pipe(firstSave), 0);
+        const pid_t saver = fork();
+        ASSERT_NE(saver, -1);
+        if (saver == 0)
+            saveForEver(open(), firstSave[1]);
+        close(firstSave[1]);
+        char none = 0;
+        EXPECT_EQ(read(firstSave[0], &none, 1), 0);
+        close(firstSave[0]);
+        usleep(random() % 5000);
+        kill(saver, SIGKILL);
+        waitpid(saver, nullptr, 0);
+
+        const SettingsStore left = open();
+        ASSERT_THAT(debugLines, IsEmpty());
+        ASSERT_GT(left.readInt("first", 0), lastSave);
+        lastSave = left.readInt("first", 0);
+        ASSERT_EQ(left.readInt("ultimate", 0), lastSave);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include "platform/display/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace armavox {
 namespace {
 
@@ -16,6 +19,25 @@ std::string keyOf(const StageKeys& keys, Zoom zoom, std::string_view field) {
     return keys.key(std::string(zoom == Zoom::in ? "tight" : "wide").append(field));
 }
 
+/// Far beyond what the scale buttons reach in any sensible time.
+constexpr double mostRescaling = 100;
+
+bool isVisibleSize(double size, double usual) {
+    return size > usual / mostRescaling && size < usual * mostRescaling;
+}
+
+/// Whether a thing of this size, with its origin there, could have been dragged there from the stage.
+bool isWithinReach(Point origin, double size) {
+    return std::max(std::abs(origin.x), std::abs(origin.y)) < stageWidth + size;
+}
+
+/// A gun that cannot be seen could never be dragged or scaled back.
+bool isUsable(const Level& level, const Rect& usual) {
+    const double size = std::max(level.width, level.height);
+    return isVisibleSize(level.width, usual.width) && isVisibleSize(level.height, usual.height) &&
+           isWithinReach({level.x, level.y}, size) && isWithinReach({level.flippedX, level.y}, size);
+}
+
 Level readLevel(const SettingsStore& store, const StageKeys& keys, Zoom zoom, const Rect& usual) {
     const Level defaults{usual.x, stageWidth - usual.x, usual.y, usual.width, usual.height};
     if (store.readNumber(keyOf(keys, zoom, "ZoomX"), 0) == 0)
@@ -24,13 +46,13 @@ Level readLevel(const SettingsStore& store, const StageKeys& keys, Zoom zoom, co
     Level level;
     for (const auto& [name, field] : levelFields)
         level.*field = store.readNumber(keyOf(keys, zoom, name), defaults.*field);
-    // A gun without a size could never be seen or scaled up again.
-    return level.width > 0 && level.height > 0 ? level : defaults;
+    return isUsable(level, usual) ? level : defaults;
 }
 
 Point readLights(const SettingsStore& store, const StageKeys& keys, Point defaults) {
-    const double x = store.readNumber(keys.key("warningSymbolX"), 0);
-    return x == 0 ? defaults : Point{x, store.readNumber(keys.key("warningSymbolY"), defaults.y)};
+    const Point stored{store.readNumber(keys.key("warningSymbolX"), 0),
+                       store.readNumber(keys.key("warningSymbolY"), defaults.y)};
+    return stored.x != 0 && isWithinReach(stored, stageWidth) ? stored : defaults;
 }
 
 } // namespace
