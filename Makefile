@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD = build$(if $(filter-out default,$(PRESET)),-$(PRESET))
 SOURCES = $(shell find src tools tests benchmarks -name '*.cpp' -o -name '*.h')
 
-.PHONY: all packages configure run test bench format check-format clean
+.PHONY: all packages configure app run package test bench format check-format clean
 
 all: configure
 	cmake --build --preset $(PRESET)
@@ -14,9 +14,14 @@ packages:
 configure: packages
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
 
-run: configure
+app: configure
 	cmake --build --preset $(PRESET) --target armavox
+
+run: app
 	$(BUILD)/armavox
+
+package: app
+	cd $(BUILD) && cpack
 
 test: all
 	ctest --preset $(PRESET) --parallel $(shell nproc)

@@ -1,4 +1,5 @@
 #include "platform/linux/Folders.h"
+#include "platform/sdl/Image.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SdlDevice.h"
 #include "platform/sdl/Window.h"
@@ -13,6 +14,7 @@ int main() try {
 
     const std::filesystem::path dataDir = bakedDataFolder();
     const Window window = Window::onScreen();
+    window.setIcon(Image::load(dataDir / "icon.svg"));
     SdlDevice device(userDataFolder());
     Runtime runtime(device, dataDir, std::random_device{}());
     AppRoot app(runtime);

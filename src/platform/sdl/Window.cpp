@@ -1,6 +1,7 @@
 #include "platform/sdl/Window.h"
 
 #include "platform/display/DrawList.h"
+#include "platform/sdl/Image.h"
 
 #include <SDL.h>
 
@@ -49,6 +50,10 @@ Window::Window(std::unique_ptr<Subsystem> video, int width, int height, std::uin
     : video_(std::move(video)),
       window_(own(SDL_CreateWindow("Armavox", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
                   "cannot open a window")) {}
+
+void Window::setIcon(const Image& icon) const {
+    SDL_SetWindowIcon(get(), icon.surface());
+}
 
 void Window::show() const {
     SDL_ShowWindow(get());

@@ -5,6 +5,8 @@
 
 namespace armavox {
 
+class Image;
+
 class Window {
 public:
     /// A resizable window on the user's display, hidden until `show`. Throws if there is no display.
@@ -12,6 +14,7 @@ public:
     /// A window that nobody sees and that needs no display, for tools and tests.
     static Window offscreen(int width, int height);
 
+    void setIcon(const Image& icon) const;
     void show() const;
     /// Of the display that it is on, in frames a second.
     int refreshRate() const;

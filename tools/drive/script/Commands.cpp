@@ -8,6 +8,7 @@
 #include "drive/simulation/ClipPath.h"
 #include "drive/simulation/StoreFile.h"
 
+#include <cmath>
 #include <ostream>
 
 namespace armavox {
@@ -177,6 +178,11 @@ void sheet(Driver& driver, Words& words) {
     driver.photographer.contactSheet(count, words.duration()).savePng(file);
 }
 
+void where(Driver& driver, Words& words) {
+    const Point found = spot(driver, words).point;
+    driver.output << std::lround(found.x) << ' ' << std::lround(found.y) << '\n';
+}
+
 void lessonSheet(Driver& driver, Words& words) {
     const std::string file = words.word("a file");
     const int first = static_cast<int>(words.integer(1));
@@ -213,6 +219,7 @@ constexpr Named<void (*)(Driver&, Words&)> commands[] = {
     {"mend", setFailing<false>},
 
     {"print", print},
+    {"where", where},
     {"expect", expect},
     {"await", await},
     {"shot", shot},
