@@ -136,7 +136,7 @@ protected:
         for (const HintSheet& hint : hintSheets())
             keys.insert(hint.key());
         for (const CatalogueRow& weapon : WeaponCatalogue::rows())
-            keys.insert({weapon.nameKey(), weapon.keys.key("accMenuActive")});
+            keys.insert(weapon.nameKey());
         return keys;
     }
 
@@ -156,7 +156,7 @@ protected:
 
     void tapEveryAccessory() {
         const Clip* panel = findClip(runtime().root, "panel");
-        if (!panel || !panel->visible()) // it shows at one zoom only
+        if (!panel || !panel->visible()) // its last button puts it away
             return;
         run("wait 1.5");
         for (const auto& part : panel->children())
