@@ -123,8 +123,7 @@ void DoubleActionPistol::tweenChargingHandleClosed() {
     if (!boltReleaseEngaged && onSafe())
         lock.decockHandle();
 
-    scope.tween(action.handle, springTime, {.x = target}).then([this] { action.shutOffTimer(); });
-    action.startTimer();
+    action.springHandleTo(target, springTime);
     monitorBoltActivity();
 }
 

@@ -41,8 +41,7 @@ void OperatingRod::tweenChargingHandleClosed() {
         return;
     }
     const double rest = gun_.boltReleaseEngaged ? action_.chargingHandleLock : action_.chargingHandleClosed;
-    gun_.scope.tween(action_.handle, springTime_, {.x = rest}).then([this] { action_.shutOffTimer(); });
-    action_.startTimer();
+    action_.springHandleTo(rest, springTime_);
 }
 
 bool OperatingRod::tiltsAt(double handleX) const {

@@ -51,7 +51,7 @@ void SubmachineGun::handleLetGo() {
 
 void SubmachineGun::catchAtSear() {
     action.holdOpen(true);
-    action.runTo(action.chargingHandleLock, springTime).then([this] { action.shutOffTimer(); });
+    action.springTo(action.chargingHandleLock, springTime);
 }
 
 void SubmachineGun::slamForward() {

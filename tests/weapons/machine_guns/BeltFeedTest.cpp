@@ -119,5 +119,21 @@ TEST_F(BeltFed, AJamHoldsItsCaseUntilItIsRackedOut) {
            expect gun.ready true)");
 }
 
+TEST_F(BeltFed, AHandleCaughtOnItsWayHomeFollowsTheFingerAndStillChambersARound) {
+    makeReady();
+    run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.85 0.3
+           move 1 -100 0
+           up 1
+           wait 0.03
+           down 1 gun.mc_hitbox_ChargingHandle 0.85 0.3
+           move 1 -310 0 0.08
+           wait 0.03
+           up 1
+           wait 0.4
+           expect plays.m1919_CH_Back 2
+           expect gun.bulletCount 249
+           expect gun.ready true)");
+}
+
 } // namespace
 } // namespace armavox

@@ -15,17 +15,31 @@ BoltGroup::BoltGroup(StageGun& gun, const BoltSheet& sheet, Action monitor)
       chargingHandleOpen(sheet.open.x(handle.x())), chargingHandleLock(sheet.lock.x(handle.x())),
       deadZone(sheet.deadZone), boltClosedX(bolt.x()), boltOpenX(boltXFor(chargingHandleOpen)),
       boltLockX(boltXFor(chargingHandleLock)), boltRackBackSound(gun.sound(sheet.boltRackBackSound)),
-      boltLockForwardSound(gun.sound(sheet.boltLockForwardSound)), gun_(gun), monitor_(std::move(monitor)),
-      boltTimer_(gun.scope, updateInterval, monitor_), rearZone_(sheet.rearZone), frontZone_(sheet.frontZone) {}
+      boltLockForwardSound(gun.sound(sheet.boltLockForwardSound)), gun_(gun), springing_(gun.scope.inner()),
+      monitor_(std::move(monitor)), boltTimer_(gun.scope, updateInterval, monitor_), rearZone_(sheet.rearZone),
+      frontZone_(sheet.frontZone) {}
 
 double BoltGroup::boltXFor(double handleX) const {
     return boltClosedX - std::max(chargingHandleClosed - handleX - deadZone, 0.0);
 }
 
 Tween& BoltGroup::runTo(double handleX, Duration time) {
+    return runIn(gun_.scope, handleX, time);
+}
+
+void BoltGroup::springTo(double handleX, Duration time) {
+    runIn(springing_, handleX, time).then([this] { shutOffTimer(); });
+}
+
+void BoltGroup::springHandleTo(double handleX, Duration time) {
+    springing_.tween(handle, time, {.x = handleX}).then([this] { shutOffTimer(); });
+    startTimer();
+}
+
+Tween& BoltGroup::runIn(Scope& owner, double handleX, Duration time) {
     running(handleX, time);
-    gun_.scope.tween(bolt, time, {.x = boltXFor(handleX)});
-    return gun_.scope.tween(handle, time, {.x = handleX});
+    owner.tween(bolt, time, {.x = boltXFor(handleX)});
+    return owner.tween(handle, time, {.x = handleX});
 }
 
 void BoltGroup::snapToLock() {

@@ -63,6 +63,12 @@ public:
     void boltFollowsHandle() { bolt.setX(boltXFor(handle.x())); }
     /// Runs both to this x of the handle. A completion hung on the result finds both there.
     Tween& runTo(double handleX, Duration time);
+    /// A `runTo` by the spring alone, which a hand may catch on the way. It ends with `shutOffTimer`.
+    void springTo(double handleX, Duration time);
+    /// The same for the handle only: the timer keeps the bolt in step.
+    void springHandleTo(double handleX, Duration time);
+    /// Stops the spring where it is. The hand that has caught it keeps the timer running, and lets it spring anew.
+    void catchSpring() { springing_.clear(); }
     /// Tells of each `runTo`, for what must run alongside.
     Signal<double, Duration> running;
     void snapToLock();
@@ -82,7 +88,10 @@ public:
     void play(RackSound sound) const;
 
 private:
+    Tween& runIn(Scope& owner, double handleX, Duration time);
+
     StageGun& gun_;
+    Scope springing_;
     Action monitor_;
     Timer boltTimer_;
     double rearZone_;

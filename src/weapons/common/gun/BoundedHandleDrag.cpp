@@ -21,6 +21,7 @@ void BoundedHandleDrag::fl_DragChargingHandleBegin(const TouchEvent& touch) {
     gun_.manualEject = true;
     if (!canDrag())
         return;
+    bolt_.catchSpring();
     bolt_.monitor();
     bolt_.startTimer();
     gun_.runtime.input.startDrag(bolt_.handle, touch.id, [this] { return mcChargingHandleDragBounds(); });

@@ -5,8 +5,8 @@
 
 namespace armavox {
 
-/// A finger drawing the handle straight back along its track. One that slides onto the handle picks it up; one that
-/// slides off lets it go.
+/// A finger drawing the handle straight back along its track. One that slides onto the handle picks it up, even from
+/// its spring; one that slides off lets it go.
 class BoundedHandleDrag {
 public:
     BoundedHandleDrag(StageGun& gun, BoltGroup& bolt, const GripSheet& sheet);

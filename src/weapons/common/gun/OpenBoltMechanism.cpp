@@ -45,7 +45,7 @@ void OpenBoltMechanism::roundFollowsBolt() {
 }
 
 void OpenBoltMechanism::easeHome() {
-    action.runTo(action.chargingHandleClosed, springTime).then([this] { action.shutOffTimer(); });
+    action.springTo(action.chargingHandleClosed, springTime);
 }
 
 void OpenBoltMechanism::fl_FireTheGun() {

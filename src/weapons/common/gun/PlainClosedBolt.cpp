@@ -11,7 +11,7 @@ PlainClosedBolt::PlainClosedBolt(WeaponHost& host, const FirearmSheet& sheet, co
 
 void PlainClosedBolt::tweenChargingHandleClosed() {
     triggerTouched = false;
-    action.runTo(action.chargingHandleClosed, 200ms).then([this] { action.shutOffTimer(); });
+    action.springTo(action.chargingHandleClosed, 200ms);
     action.startTimer();
     shot.torch.burstEnded(); // the hand has taken the bolt from any burst
 }

@@ -164,7 +164,7 @@ void m1911_All::tweenChargingHandleClosed() {
 
 void m1911_All::runOntoStop() {
     showThumbBoxes(false);
-    action.runTo(action.chargingHandleLock, springTime);
+    action.springTo(action.chargingHandleLock, springTime);
     scope.after(springTime + 10ms, [this] {
         if (staysOpen())
             action.holdOpen(true);
@@ -177,8 +177,7 @@ void m1911_All::runHome() {
     showThumbBoxes(true);
     if (action.bolt.x() < action.boltClosedX)
         action.boltLockForwardSound.play();
-    scope.tween(action.handle, springTime, {.x = action.chargingHandleClosed}).then([this] { action.shutOffTimer(); });
-    action.startTimer();
+    action.springHandleTo(action.chargingHandleClosed, springTime);
     monitorBoltActivity();
 }
 
