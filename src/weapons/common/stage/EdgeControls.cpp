@@ -13,6 +13,18 @@ constexpr Duration buttonSlide = 300ms;
 constexpr int panelHidden = 1;
 constexpr int panelShown = 2;
 
+/// A panel may be drawn to one side of its origin, to keep clear of its gun.
+double sideways(const Clip& panel) {
+    return panel["acc_Bkgd"].x();
+}
+
+/// Follows the mirrored gun, and stays readable.
+void changeSides(Clip& panel) {
+    const double step = -2 * sideways(panel);
+    for (const auto& part : panel.children())
+        part->setX(part->x() + step);
+}
+
 } // namespace
 
 EdgeControls::EdgeControls(Clip& stage, Clip* panel, WeaponHost& host, const StageKeys& keys, Scope& owner)
@@ -29,6 +41,8 @@ EdgeControls::EdgeControls(Clip& stage, Clip* panel, WeaponHost& host, const Sta
 }
 
 void EdgeControls::layOut(bool leftHanded, bool dimmed) {
+    if (panel_ && leftHanded != leftHanded_)
+        changeSides(*panel_);
     leftHanded_ = leftHanded;
     for (Clip* button : buttons_) {
         button->setMirrored(leftHanded);
@@ -110,7 +124,7 @@ double EdgeControls::panelShownX() const {
 }
 
 double EdgeControls::panelHiddenX() const {
-    return leftHanded_ ? -panel_->width() : stageWidth + panel_->width();
+    return (leftHanded_ ? -panel_->width() : stageWidth + panel_->width()) - sideways(*panel_);
 }
 
 } // namespace armavox
