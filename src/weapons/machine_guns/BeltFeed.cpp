@@ -21,7 +21,13 @@ BeltFeed::BeltFeed(Firearm& gun, const BeltFeedSheet& sheet)
 }
 
 std::optional<std::string> BeltFeed::field(std::string_view name) const {
-    return StageGun::flagField(name, {{"coverOpen", cover.isOpen()}, {"beltLoaded", beltLoaded}});
+    if (auto number = StageGun::numberField(name, {{"beltLoadedY", belt.piece.loadedY},
+                                                   {"beltBoxY", belt.beltBoxY},
+                                                   {"ammoBoxVisibleY", box.ammoBoxVisibleY},
+                                                   {"ammoBoxHiddenY", box.ammoBoxHiddenY}}))
+        return number;
+    return StageGun::flagField(
+        name, {{"coverOpen", cover.isOpen()}, {"beltLoaded", beltLoaded}, {"startedOnCover", cover.isHeld()}});
 }
 
 void BeltFeed::coverPopped() {
@@ -149,11 +155,19 @@ void BeltFeed::afterPause(Action step) {
 }
 
 void BeltFeed::shotFired() {
+    if (gun_.options.enableWiggleBelt)
+        wiggle();
     if (!beltLoaded || cover.isOpen())
         return;
     belt.shotFired();
     if (spent_)
         spent_->shotFired();
+}
+
+void BeltFeed::wiggle() {
+    belt.piece.wiggle();
+    if (spent_)
+        spent_->wiggle();
 }
 
 void BeltFeed::moveUpBeltBulletMask() {

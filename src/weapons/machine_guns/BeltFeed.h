@@ -68,6 +68,7 @@ private:
     void afterPause(Action step);
 
     void shotFired();
+    void wiggle();
     void moveUpBeltBulletMask();
 
     Firearm& gun_;

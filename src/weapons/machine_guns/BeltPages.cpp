@@ -140,7 +140,7 @@ LessonPage rackBrowning(BrowningMechanism& gun) {
     return {
         .title = "Chamber a round",
         .text = "With the cover shut, drag the charging handle all the way back and let go.\n"
-                "Now the gun fires for as long as you hold the trigger.",
+                "Now hold the trigger to fire. The same pull clears a jam.",
         .view = around(gun, {"mc_hitbox_ChargingHandle", "mc_hitbox_Trigger", "hitbox_CoverButton"}, 200),
         .cues = {drag(36, 59, action.handle, {action.chargingHandleOpen - action.chargingHandleClosed, 0})},
         .table = {{1,

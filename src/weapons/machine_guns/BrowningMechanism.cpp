@@ -24,6 +24,11 @@ BrowningMechanism::BrowningMechanism(WeaponHost& host, const BrowningSheet& shee
 }
 
 std::optional<std::string> BrowningMechanism::field(std::string_view name) const {
+    if (auto flag = flagField(name, {{"shortBarrelEquiped", shot.muzzleOffsetX() != 0},
+                                     {"boltFollowChargingHandle", boltFollowChargingHandle_}}))
+        return flag;
+    if (auto number = numberField(name, {{"shortBarrelOffset", shot.muzzleOffsetX()}}))
+        return number;
     const auto ofFeed = feed.field(name);
     return ofFeed ? ofFeed : PlainClosedBolt::field(name);
 }

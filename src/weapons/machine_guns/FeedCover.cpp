@@ -15,13 +15,11 @@ constexpr Duration latchStroke = 200ms;
 
 FeedCover::FeedCover(StageGun& gun, const CoverSheet& sheet)
     : clip(gun["mc_Receiver_Cover_All"]), button(gun["hitbox_CoverButton"]), gun_(gun), sheet_(sheet),
-      latch_(gun[sheet.latch.part]), latchAtRest_(latch_.get(sheet.latch.moves)), shake_(gun,
-                                                                                         [this] {
-                                                                                             if (coverOpen_)
-                                                                                                 animateShutCover();
-                                                                                         }),
-      opening_(gun.scope.inner()), receiverCoverOpenSound_(gun.sound(sheet.receiverCoverOpenSound)),
+      latch_(gun[sheet.latch.part]), latchAtRest_(latch_.get(sheet.latch.moves)),
+      shake_(gun, [this] { deviceJerked(); }), opening_(gun.scope.inner()),
+      receiverCoverOpenSound_(gun.sound(sheet.receiverCoverOpenSound)),
       receiverCoverCloseSound_(gun.sound(sheet.receiverCoverCloseSound)) {
+    clip.setInput(false); // while it is shut it must not take the handle from a finger that strays upwards
     button.on(Touch::begin, gun.scope, [this] { flipOpenReceiverCover(); });
     clip.on(sheet.grabbedBy, gun.scope, [this] { setHeld(coverOpen_); });
     // A quick finger runs ahead of the cover and off the gun, and may lift there.
@@ -34,6 +32,7 @@ void FeedCover::flipOpenReceiverCover() {
     if (!byItself)
         shake_.watch();
     gun_.scope.tween(clip, 2s, {.rotation = byItself ? sheet_.maxCoverOpenAngle : popAngle}).ease(Ease::bounceOut);
+    clip.setInput(true);
     openCoverRelease();
     receiverCoverOpenSound_.play();
     popped();
@@ -74,6 +73,11 @@ void FeedCover::fl_StageMoveMonitor(const TouchEvent& touch) {
     }
 }
 
+void FeedCover::deviceJerked() {
+    if (coverOpen_)
+        animateShutCover();
+}
+
 void FeedCover::animateShutCover() {
     shake_.rest();
     gun_.scope.tween(clip, 450ms, {.rotation = 0}).then([this] { lockReceiverCover(); });
@@ -83,6 +87,7 @@ void FeedCover::animateShutCover() {
 void FeedCover::lockReceiverCover() {
     shake_.rest();
     clip.setRotation(0);
+    clip.setInput(false);
     receiverCoverCloseSound_.play();
     setHeld(false);
     latching();

@@ -35,6 +35,7 @@ public:
 
     /// From half a second after it pops until it has latched.
     bool isOpen() const { return coverOpen_; }
+    bool isHeld() const { return startedOnCover_; }
     void animateShutCover();
 
     Signal<> popped;
@@ -49,6 +50,7 @@ private:
     void openCoverRelease();
     void setHeld(bool isHeld);
     void fl_StageMoveMonitor(const TouchEvent& touch);
+    void deviceJerked();
     void lockReceiverCover();
 
     StageGun& gun_;

@@ -88,8 +88,6 @@ void LiveBelt::playBeltLinkDragSound() {
 }
 
 void LiveBelt::shotFired() {
-    if (gun_.options.enableWiggleBelt)
-        piece.wiggle();
     if (gun_.bulletCount > sheet_.beltWindowRounds)
         piece.jerk(jerkStep);
 }

@@ -14,8 +14,6 @@ SpentBelt::SpentBelt(StageGun& gun, int beltWindowRounds)
 }
 
 void SpentBelt::shotFired() {
-    if (gun_.options.enableWiggleBelt)
-        piece_.wiggle();
     if (roundsFired() > beltWindowRounds_)
         piece_.jerk(jerkStep);
 }

@@ -13,6 +13,7 @@ class SpentBelt {
 public:
     SpentBelt(StageGun& gun, int beltWindowRounds);
 
+    void wiggle() { piece_.wiggle(); }
     void shotFired();
     /// Grows to the rounds fired from this belt, until it has reached its full length.
     void showRoundsFired();

@@ -135,5 +135,96 @@ TEST_F(BeltFed, AHandleCaughtOnItsWayHomeFollowsTheFingerAndStillChambersARound)
            expect gun.ready true)");
 }
 
+TEST_F(BeltFed, TheCoverFollowsAFingerOffTheGunAndIsLetGoThere) {
+    enter("weapon06");
+    openCover();
+    run(R"(down 1 gun.mc_Receiver_Cover_All
+           move 1 at 450 100 0.05
+           up 1
+           expect gun.mc_Receiver_Cover_All.rotation > 70)");
+    raiseBelt(360);
+    run("expect gun.bulletCount 250\nexpect gun.coverOpen true");
+}
+
+TEST_F(BeltFed, ACoverJerkedShutTakesTheBeltFromTheFinger) {
+    makeReady();
+    openCover();
+    run("down 1 gun.mc_hitbox_BeltTrack 0.7 0.5\nmove 1 0 200");
+    shutCover();
+    run(R"(move 1 0 -200
+           up 1
+           expect gun.bulletCount 1
+           expect gun.beltLoaded false
+           expect gun.mc_MagazineRound.visible false)");
+}
+
+TEST_F(BeltFed, ACoverShutByHandAheadOfAutoReloadLatchesOnce) {
+    run("store autoReloadM1919Data 1");
+    enter("weapon06");
+    run(R"(tap gun.hitbox_CoverButton
+           await gun.coverOpen true
+           down 1 gun.mc_Receiver_Cover_All
+           move 1 at 300 280 0.1
+           up 1
+           expect gun.coverOpen false
+           wait 2
+           expect gun.bulletCount 250
+           expect plays.m249_Receiver_Cover_Close 1)");
+}
+
+TEST_F(BeltFed, TheBeltWigglesAtAShotUnderAnOpenCover) {
+    makeReady();
+    openCover();
+    run("tap gun.mc_hitbox_Trigger\nexpect gun.mc_MagazineRound.playing true");
+}
+
+TEST_F(BeltFed, ABarrelSwitchTakesASlidingOrFoldingBipodWithIt) {
+    enter("weapon06");
+    run(R"(tap panel.acc_Btn_Bipod
+           wait 0.2
+           tap panel.acc_Btn_Short_Barrel
+           wait 1
+           expect gun.shortBarrelOffset -802
+           expect gun.acc_Bipod.x 364
+           tap gun.acc_Bipod.hitbox_FlipUpSight
+           wait 1.4
+           tap gun.acc_Bipod.hitbox_FlipUpSight
+           wait 0.3
+           tap panel.acc_Btn_Short_Barrel
+           wait 1
+           expect gun.acc_Bipod.x 1166
+           expect gun.acc_Bipod.acc_Bipod_Leg_01.rotation 0
+           expect gun.acc_Bipod_Behind.acc_Bipod_Leg_02.rotation 0)");
+}
+
+TEST_F(BeltFed, SmokeNeverCoversTheFlash) {
+    makeReady("store smokeEffectsM1919Data 1");
+    run("tap gun.mc_hitbox_Trigger");
+    const Clip& gun = clip("gun");
+    EXPECT_EQ(gun.children().size() - gun["mc_FireBurst"].index(), 5U); // itself and four hit boxes
+}
+
+struct BeltPull {
+    std::string stage, hand, from, to;
+};
+
+class ZoomedInBelt : public GunTest, public testing::WithParamInterface<BeltPull> {};
+
+TEST_P(ZoomedInBelt, IsFlickedUpFromItsBoxWithThePanelShown) {
+    const BeltPull& pull = GetParam();
+    run("store leftyFlipData " + pull.hand);
+    enter(pull.stage);
+    run("tap zoomIn\nwait 0.5\ntap gun.hitbox_CoverButton\nwait 1.2");
+    run("down 1 at " + pull.from + "\nmove 1 at " + pull.to + " 0.08\nup 1\nexpect gun.beltLoaded true");
+    run("tap panel.acc_Btn_Equip\nexpect panel.visible false");
+}
+
+INSTANTIATE_TEST_SUITE_P(MachineGuns, ZoomedInBelt,
+                         testing::Values(BeltPull{"weapon06", "2", "745 470", "745 200"},
+                                         BeltPull{"weapon14", "2", "610 560", "610 170"},
+                                         BeltPull{"weapon18", "2", "800 490", "800 80"},
+                                         BeltPull{"weapon18", "1", "224 490", "224 80"}),
+                         [](const auto& test) { return test.param.stage + "_hand" + test.param.hand; });
+
 } // namespace
 } // namespace armavox

@@ -37,6 +37,12 @@ TEST_F(MG42, FiresOnlyWithItsHandlePushedHome) {
     run("expect plays.MG42_Fire 2");
 }
 
+TEST_F(MG42, SlantingStrokesKeepHoldOfTheHandle) {
+    enter("weapon14");
+    run("down 1 " + std::string(handleAtFront) + "\nmove 1 -410 140 0.08\nup 1\nwait 0.3");
+    run("down 1 " + std::string(handleAtRear) + "\nmove 1 410 -140 0.08\nup 1\nexpect gun.ready true");
+}
+
 TEST_F(MG42, JamsOnTheFiftyFirstStrokeAndCoolsUnderAHeldTrigger) {
     load("");
     cock();

@@ -17,7 +17,11 @@ const FirearmSheet firearm{
     .trigger = {.pulled = 13, .dryFireSound = "stg44_Dry_Fire"},
     .shot = {.fireSound = "m1919_Fire",
              .recoil = {.widthDivisor = 110, .rotation = -2.5, .kick = 35ms, .settle = 300ms},
-             .puff = {.at = {1200, -40}, .width = 2602.2, .height = 1249.1, .drift = {500, 500}, .depth = Depth::top()},
+             .puff = {.at = {1200, -40},
+                      .width = 2602.2,
+                      .height = 1249.1,
+                      .drift = {500, 500},
+                      .depth = Depth::below("mc_FireBurst")},
              .torch = TorchStyle::burst},
 };
 

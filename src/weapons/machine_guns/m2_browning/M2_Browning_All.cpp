@@ -7,7 +7,11 @@ namespace {
 
 const FirearmSheet firearm{
     .symbol = "M2_Browning_All",
-    .defaults = {.magazineCapacity = 50},
+    .defaults = {.magazineCapacity = 50,
+                 .simulateSmokeEffects = true,
+                 .enableCameraFlash = true,
+                 .enableFlashPulsate = true,
+                 .enableWiggleBelt = true},
     .bolt = {.open = HandleStop::back(325),
              .boltRackBackSound = "m2Browning_CH_Back",
              .boltLockForwardSound = "m2Browning_CH_Forward",
@@ -24,7 +28,7 @@ const FirearmSheet firearm{
                       .height = 1249.1,
                       .scatter = {-100, 200},
                       .drift = {500, 500},
-                      .depth = Depth::top()},
+                      .depth = Depth::below("mc_FireBurst")},
              .torch = TorchStyle::burst},
 };
 

@@ -42,7 +42,7 @@ LessonPage cock(mg42_All& gun) {
     return {
         .title = "Cock the bolt",
         .text = "Drag the cocking handle all the way back and let go, then push it forward again.\n"
-                "The gun fires only with the handle forward.",
+                "The gun fires only with the handle forward. The same stroke clears a jam.",
         .view = actionOf(gun),
         .cues = {drag(36, 54, grip, {-travel, 0}), drag(59, 75, grip, {travel, 0})},
         .table = {{1,

@@ -125,9 +125,10 @@ bool mg42_All::triggerTurns() const {
 
 void mg42_All::forwardStroke() {
     if (feed.cover.isOpen())
-        closeOnOpenFeed();
-    else
-        DetachedHandleGun::forwardStroke();
+        return closeOnOpenFeed();
+    if (bulletCount == 0)
+        feed.belt.piece.clip.hide();
+    DetachedHandleGun::forwardStroke();
 }
 
 void mg42_All::closeOnOpenFeed() {
@@ -141,8 +142,9 @@ void mg42_All::closeOnOpenFeed() {
 }
 
 std::optional<std::string> mg42_All::field(std::string_view name) const {
-    if (name == "heatCounter")
-        return std::to_string(heat.heatCounter());
+    if (auto number =
+            numberField(name, {{"heatCounter", heat.heatCounter()}, {"shortBarrelOffsetX", shot.muzzleOffsetX()}}))
+        return number;
     const auto ofFeed = feed.field(name);
     return ofFeed ? ofFeed : DetachedHandleGun::field(name);
 }
