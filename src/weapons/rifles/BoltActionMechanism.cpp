@@ -182,7 +182,13 @@ std::optional<std::string> BoltActionMechanism::field(std::string_view name) con
                                       {"stripperRoundsLoaded", stripperClip.isStripped()},
                                       {"indRoundVisible", !looseRound.isHidden()},
                                       {"canDragBolt", handle.canDragBolt()}});
-    return own ? own : Firearm::field(name);
+    if (own)
+        return own;
+    const auto number = numberField(name, {{"stripperClipLoadingY", stripperClip.stripperClipLoadingY},
+                                           {"stripperClipVisibleY", stripperClip.stripperClipVisibleY},
+                                           {"stripperClipStagingY", stripperClip.stripperClipStagingY},
+                                           {"shortBarrelOffsetX", shot.muzzleOffsetX()}});
+    return number ? number : Firearm::field(name);
 }
 
 } // namespace armavox

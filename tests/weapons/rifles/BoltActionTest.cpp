@@ -143,7 +143,7 @@ TEST_F(BoltAction, OneSwipeDoesOneThingAndUpwardOnesUndoIt) {
     enterOffSafe();
     open();
     run(R"(wait 0.6
-           down thumb gun.mc_Magazine_All 0.5 0.6
+           down thumb gun.mc_Magazine_All 0.4 0.27
            move thumb 0 160 1
            up thumb
            expect gun.stripperClip seated)");
@@ -157,6 +157,20 @@ TEST_F(BoltAction, OneSwipeDoesOneThingAndUpwardOnesUndoIt) {
     run(R"(expect gun.bulletCount 5
            expect plays.kar98k_SC_Out 1
            expect gun.stripperClip hidden)");
+}
+
+TEST_F(BoltAction, SlantingSwipesThatOvershootTheClipLeaveTheBoltOpen) {
+    enterOffSafe();
+    open();
+    run(R"(up bolt
+           wait 0.6
+           repeat 2
+             down thumb at 370 160
+             move thumb 30 130 0.1
+             up thumb
+             wait 0.4
+           end
+           expect gun.bulletCount 5)");
 }
 
 TEST_F(BoltAction, ClosingDuringTheStripLoadsNothing) {

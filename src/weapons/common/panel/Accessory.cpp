@@ -14,8 +14,10 @@ Accessory::Accessory(AccessoryPanel& panel, const AccessoryNames& names)
     : panel(panel), button_(panel[names.button]), key_(panel.keyOf(names.key)),
       equiped_(panel.gun.host.store().readInt(key_, notFitted) == fitted) {
     button_.on(Touch::tap, panel.scope, [this] {
-        if (canToggle())
-            setEquiped(!equiped_);
+        if (!canToggle() || animating())
+            return;
+        setEquiped(!equiped_);
+        clicked();
     });
 }
 

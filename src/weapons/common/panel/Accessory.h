@@ -37,6 +37,8 @@ public:
     /// It starts to go on (true) or off, and has got there. Both are also sent when the stage opens.
     Signal<bool> changing;
     Signal<bool> changed;
+    /// A click on its button has been taken.
+    Signal<> clicked;
 
 protected:
     /// Moves it towards `equiped`, and calls `arrive` when it is there.

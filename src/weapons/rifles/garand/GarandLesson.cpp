@@ -69,7 +69,8 @@ LessonPage closeAction(const RodSteps& rod) {
 LessonPage fire(const RodSteps& rod) {
     return {
         .title = "Fire",
-        .text = "Tap the trigger for each shot. After the eighth, the empty clip flies out with a ping.",
+        .text = "Tap the trigger for each shot. After the eighth, the empty clip flies out with a ping.\nIf it jams, "
+                "pull the rod all the way back and let go.",
         .view = Rect{-760, -420, 3560, 760},
         .cues = {hold(10, 15, {"mc_hitbox_Trigger", 0.62, 0.3})},
         .table = {{1, {safetyOff(), rod.closed(), set("mc_Trigger", {.rotation = 0}), lights({2, 2, 2, 2})}},

@@ -1,6 +1,7 @@
 #include "weapons/rifles/garand/GarandMenuBuild.h"
 
 #include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/rifles/AccessoryTrace.h"
 #include "weapons/rifles/garand/garand_All.h"
 
 namespace armavox {
@@ -19,11 +20,16 @@ void equip(garand_All& gun, AccessoryPanel& panel) {
     auto& bayonet = panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"}, SlideIn{.parts = {"acc_Bayonet"}});
     auto& flashHider =
         panel.offer<SlideInAccessory>({"flashhider", "acc_Btn_Flashhider"}, SlideIn{.parts = {"acc_Flashhider"}});
-    panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"}, SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-600, 0}});
+    auto& scope = panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"},
+                                                SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-600, 0}});
 
     displaces(bayonet, flashHider, panel);
     displaces(flashHider, bayonet, panel);
     flashHider.changing.listen(panel.scope, [&gun](bool on) { gun.fitFlashHider(on); });
+
+    traceFully(panel, bayonet, "bayonet");
+    traceFully(panel, flashHider, "flashhider");
+    traceState(panel, scope, "scope");
 }
 
 } // namespace

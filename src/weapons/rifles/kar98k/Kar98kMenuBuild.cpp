@@ -1,6 +1,7 @@
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
 
 #include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/rifles/AccessoryTrace.h"
 #include "weapons/rifles/kar98k/kar98_All.h"
 
 namespace armavox {
@@ -26,7 +27,11 @@ void equip(StageGun& gun, AccessoryPanel& panel) {
     auto& bayonet = panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"},
                                                   SlideIn{.parts = {"acc_Bayonet"}, .waitsAt = {slide, 0}});
     makeRoomFor(bayonet, gun["acc_Cleaning_Rod"], panel);
-    panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"}, SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-slide, 0}});
+    auto& scope = panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"},
+                                                SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-slide, 0}});
+
+    traceFully(panel, bayonet, "bayonet");
+    traceState(panel, scope, "scope");
 }
 
 } // namespace

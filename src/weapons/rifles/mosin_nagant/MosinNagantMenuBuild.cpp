@@ -1,6 +1,7 @@
 #include "weapons/rifles/mosin_nagant/MosinNagantMenuBuild.h"
 
 #include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/rifles/AccessoryTrace.h"
 #include "weapons/rifles/mosin_nagant/mosinNagant_All.h"
 
 namespace armavox {
@@ -37,7 +38,12 @@ void equip(mosinNagant_All& gun, AccessoryPanel& panel) {
     fitToMuzzle(bayonet, barrel.shortBarrel, panel.scope);
     twistToLock(bayonet, gun["acc_Bayonet"], panel.scope);
 
-    panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"}, SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-slide, 0}});
+    auto& scope = panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"},
+                                                SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-slide, 0}});
+
+    traceFully(panel, barrel.shortBarrel, "shortBarrel");
+    traceFully(panel, bayonet, "bayonet");
+    traceState(panel, scope, "scope");
 }
 
 } // namespace

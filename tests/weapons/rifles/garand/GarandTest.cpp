@@ -1,5 +1,7 @@
 #include "support/GunTest.h"
 
+#include <algorithm>
+
 namespace armavox {
 namespace {
 
@@ -131,6 +133,9 @@ TEST_F(Garand, TheBayonetIsRefusedWhileTheFlashHiderStillSlides) {
            expect gun.acc_Bayonet.visible false
            expect gun.acc_Flashhider.visible true
            expect gun.flashHiderEquiped true)");
+    EXPECT_EQ(std::ranges::count(debugLines(), "toggling flashhider"), 1);
+    EXPECT_EQ(std::ranges::count(debugLines(), "flashhiderEquiped = 2"), 1);
+    EXPECT_EQ(std::ranges::count(debugLines(), "toggling bayonet"), 0);
 }
 
 } // namespace
