@@ -41,7 +41,8 @@ TEST_F(Stg44, AJamOutlastsAShortPullAndIsClearedByAFullOne) {
     run("jam");
     pullTrigger(2);
     run(R"(expect gun.mc_ChargingHandle.x 507
-           expect gun.mc_Bolt.x 327)");
+           expect gun.mc_Bolt.x 327
+           expect gun.mc_ChamberRound.x < 550)");
     rackBy(60);
     pullTrigger();
     run(R"(expect gun.rifleIsJammed true
@@ -49,6 +50,17 @@ TEST_F(Stg44, AJamOutlastsAShortPullAndIsClearedByAFullOne) {
     rackBy(460);
     run(R"(expect gun.rifleIsJammed false
            expect gun.bulletCount 29
+           expect gun.ready true)");
+}
+
+TEST_F(Stg44, AStrokeThatSagsOverTheButtonsStillChambersARound) {
+    enter("weapon04");
+    tapMagazineRelease();
+    run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.84 0.72
+           move 1 -480 100 0.3
+           up 1
+           wait 0.5
+           expect plays.stg44_CH_Open 1
            expect gun.ready true)");
 }
 

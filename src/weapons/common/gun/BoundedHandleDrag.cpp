@@ -16,6 +16,11 @@ void BoundedHandleDrag::stopDrag() {
     gun_.runtime.input.stopDrag(bolt_.handle);
 }
 
+void BoundedHandleDrag::growWhileHeld(double scale) {
+    grabbed.listen(gun_.scope, [this, scale] { hitBox().setScale(scale); });
+    released.listen(gun_.scope, [this] { hitBox().setScale(1); });
+}
+
 void BoundedHandleDrag::fl_DragChargingHandleBegin(const TouchEvent& touch) {
     gun_.triggerTouched = false;
     gun_.manualEject = true;

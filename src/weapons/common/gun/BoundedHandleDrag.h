@@ -21,6 +21,10 @@ public:
     /// Takes the handle from the finger, until the finger next moves on it.
     void stopDrag();
 
+    /// While a finger that came down on it holds on, the hit box is this much larger about its origin, so that a
+    /// slanting or overlong stroke neither drops the handle nor strays onto its neighbours.
+    void growWhileHeld(double scale);
+
     Clip& hitBox() const { return grip_.hitBox; }
 
     /// While this says no, a finger does not move the handle.

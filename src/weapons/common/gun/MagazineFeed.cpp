@@ -26,6 +26,22 @@ MagazineFeed::MagazineFeed(StageGun& gun, Chamber& chamber, const MagazineSheet&
     swipeBox.on(Touch::move | Touch::rollOut, gun.scope,
                 [this](const TouchEvent& touch) { fl_FingerMovesUpOnMagazine(touch); });
     swipeBox.on(Touch::end | Touch::rollOut, gun.scope, [this] { fl_ResetInitialMagTouch(); });
+    if (&swipeBox == &magazine)
+        followPushesPastTop();
+}
+
+/// A magazine is hardly longer than the swipe, so most fingers have run off its top before they have gone far enough.
+void MagazineFeed::followPushesPastTop() {
+    magazine.on(Touch::begin, gun_.scope, [this](const TouchEvent& touch) {
+        if (isOut())
+            push_ = Push{touch.id, touch.stage.y - sheet_.swipe.distance};
+    });
+    gun_.runtime.root.on(Touch::move, gun_.scope, [this](const TouchEvent& touch) {
+        if (push_ && push_->finger == touch.id && touch.stage.y < push_->seatsAbove)
+            reloadMagazine();
+    });
+    gun_.runtime.root.on(Touch::end, gun_.scope, [this] { push_.reset(); });
+    inserting.listen(gun_.scope, [this] { push_.reset(); });
 }
 
 void MagazineFeed::fl_ReloadMagazine() {

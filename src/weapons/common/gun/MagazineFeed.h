@@ -79,6 +79,13 @@ public:
     Signal<> seated;
 
 private:
+    /// A finger that came down on the dropped magazine, and the stage y that it must pass.
+    struct Push {
+        TouchId finger;
+        double seatsAbove;
+    };
+
+    void followPushesPastTop();
     void fl_ReloadMagazine();
     void tweenDownMagazine(AutoReload autoReload);
     void refillMagazine(AutoReload autoReload);
@@ -98,6 +105,7 @@ private:
     Sound magEjectSound_;
     Sound magInsertSound_;
     std::optional<double> initialMagFingerLocation_; ///< the stage y that a swipe must pass
+    std::optional<Push> push_;
 };
 
 } // namespace armavox

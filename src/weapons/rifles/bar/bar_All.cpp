@@ -69,6 +69,7 @@ bar_All::bar_All(WeaponHost& host)
     : DetachedHandleGun(host, bar), magazine(*this, chamber, boxMagazine, [this] { return holdsRoundInChamber(); }),
       selector(*this), bipod_(*this, bipod), carryHandle_(*this), rearSight_(*this, rearSight),
       shoulderRest_(*this, shoulderRest), magRelease_((*this)["mc_Mag_Release"]), initialMagReleaseX_(magRelease_.x()) {
+    handle.growWhileHeld(2.2);
     // The button is silent while the magazine moves, and goes in only to let one out.
     magazine.releaseWorked.listen(scope, [this, click = sound("bar_MagRelease")] {
         click.play();

@@ -43,7 +43,7 @@ LessonPage takeSafetyOff(m1Carbine_All& gun) {
         .title = "Take the safety off",
         .text = "Put a finger just below the safety lever, ahead of the trigger guard, and slide it up.",
         .view = actionView,
-        .cues = {swipe(32, 48, {"mc_hitbox_Safe", 0.7, 0.4}, {"mc_hitbox_Semi", 0.7, 0.4})},
+        .cues = {swipe(32, 48, {"mc_hitbox_Safe", 0.7, 0.3}, {"mc_hitbox_Semi", 0.66, 0.4})},
         .table = {{1, {safetyAt(gun, 0), set(gun.magazine.magazine, gun.magazine.droppedPose), lights({1, 0, 0, 2})}},
                   {40, {turnSafety(gun, 179, 500ms)}},
                   {54, {light(1, 2)}}},
@@ -54,7 +54,7 @@ LessonPage chargeSlide(m1Carbine_All& gun) {
     const RodSteps slide{gun};
     return {
         .title = "Chamber a round",
-        .text = "Drag the slide's handle all the way back, and let go.",
+        .text = "Drag the slide's handle all the way back, and let go.\nDo the same to clear a jam.",
         .view = actionView,
         .cues = {drag(16, 37, slideHandle, {gun.action.chargingHandleOpen - gun.action.chargingHandleClosed, 0})},
         .table = {{1, {offSafe(gun), slide.closed(), light(2, 2), light(3, 1)}},
@@ -70,7 +70,7 @@ LessonPage fire(m1Carbine_All& gun) {
         .title = "Fire",
         .text = "Tap the trigger for each shot. The carbine loads the next round by itself.",
         .view = Rect{-800, -330, 3050, 720},
-        .cues = {hold(10, 15, {gun.trigger.hitBox, 0.55, 0.35})},
+        .cues = {hold(10, 15, {gun.trigger.hitBox, 0.62, 0.32})},
         .table = {{1, {offSafe(gun), slide.closed(), set(gun.trigger.blade, {.rotation = 0}), lights({2, 2, 2, 2})}},
                   {10,
                    {showFlash(), tween(gun.trigger.blade, 200ms, {.rotation = m1Carbine_All::triggerPulled}),

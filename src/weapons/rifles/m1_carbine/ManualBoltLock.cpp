@@ -1,5 +1,6 @@
 #include "weapons/rifles/m1_carbine/ManualBoltLock.h"
 
+#include <cmath>
 #include <utility>
 
 namespace armavox {
@@ -12,14 +13,20 @@ constexpr double flickDistance = 17;
 ManualBoltLock::ManualBoltLock(StageGun& gun, BoltGroup& action, OperatingRod& rod)
     : button(action.handle["mc_BoltLock"]), chBoltLockInitialY(button.y()), scope_(gun.scope), action_(action),
       rod_(rod), boltReleaseDownSound_(gun.sound("M1Carbine_Bolt_Lock")) {
-    rod.drag.grabbed.listen(scope_, [this](const TouchEvent& touch) { chargingHandleInitialY_ = touch.local.y; });
-    rod.drag.held.listen(scope_, [this](const TouchEvent& touch) { fl_DragChargingHandleMove(touch.local.y); });
+    rod.drag.grabbed.listen(scope_, [this, &gun](const TouchEvent& touch) {
+        finger_ = gun.stageToLocal(touch.stage);
+        chargingHandleInitialY_ = finger_.y;
+    });
+    rod.drag.held.listen(
+        scope_, [this, &gun](const TouchEvent& touch) { fl_DragChargingHandleMove(gun.stageToLocal(touch.stage)); });
 }
 
-void ManualBoltLock::fl_DragChargingHandleMove(double fingerY) {
-    if (!rod_.isBack())
-        chargingHandleInitialY_ = fingerY;
-    else if (fingerY > chargingHandleInitialY_ + flickDistance && !isEngaged())
+void ManualBoltLock::fl_DragChargingHandleMove(Point finger) {
+    const Point moved = finger - std::exchange(finger_, finger);
+    // A rack that slants downwards and runs on past the stop is still only a rack.
+    if (!rod_.isBack() || -moved.x > std::abs(moved.y))
+        chargingHandleInitialY_ = finger.y;
+    else if (finger.y > chargingHandleInitialY_ + flickDistance && !isEngaged())
         manuallyLockBoltRelease();
 }
 

@@ -19,7 +19,7 @@ public:
     const double chBoltLockInitialY;
 
 private:
-    void fl_DragChargingHandleMove(double fingerY);
+    void fl_DragChargingHandleMove(Point finger);
     void manuallyLockBoltRelease();
     void moveButton(double down);
 
@@ -27,7 +27,8 @@ private:
     BoltGroup& action_;
     OperatingRod& rod_;
     Sound boltReleaseDownSound_;
-    double chargingHandleInitialY_ = 0; ///< of the finger, when the slide came back to the notch
+    Point finger_;                      ///< in the gun, at its last move
+    double chargingHandleInitialY_ = 0; ///< of the finger, when it had done drawing the slide back
     bool manualBoltReleaseEngaged_ = false;
 };
 

@@ -17,7 +17,10 @@ const Ejection ejection{
 
 const OperatingRodSheet carbine{
     .firearm = {.symbol = "m1Carbine_All",
-                .defaults = {.magazineCapacity = m1Carbine_All::shortMagazine},
+                .defaults = {.magazineCapacity = m1Carbine_All::shortMagazine,
+                             .simulateSmokeEffects = true,
+                             .enableCameraFlash = true,
+                             .enableFlashPulsate = true},
                 .bolt = {.open = HandleStop::back(240),
                          .lock = HandleStop::back(210),
                          .deadZone = OperatingRod::boltDeadZone,
@@ -65,6 +68,7 @@ m1Carbine_All::m1Carbine_All(WeaponHost& host)
     : OperatingRodRifle(host, carbine),
       magazine(*this, chamber, boxMagazine, [this] { return chamber.holdsLiveRound(); }), boltLock(*this, action, rod),
       selectorShadow((*this)["mc_FireSelector_Shadow"]), stock_(*this, foldingStock) {
+    rod.drag.growWhileHeld(1.5);
     rod.staysPut = [this] { return boltReleaseEngaged && magazine.magazine.label() == "stick"; };
     magazine.dropping.listen(scope, [this] { magazineLetsBoltGo(); });
     selector.selected.listen(

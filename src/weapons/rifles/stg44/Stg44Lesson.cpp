@@ -24,7 +24,7 @@ LessonPage takeSafetyOff(stg44_All& gun) {
         .text = "Put a finger on the lever above the grip and slide it down, from S to F.\n"
                 "Tap the round button beside it: E fires single shots, and D is automatic.",
         .view = controlsView,
-        .cues = {swipe(38, 55, {"mc_hitbox_Safe", 0.72, 0.7}, {"mc_hitbox_Semi", 0.6, 0.55}),
+        .cues = {swipe(38, 55, {"mc_hitbox_Safe", 0.72, 0.7}, {"mc_hitbox_Semi", 0.6, 0.33}),
                  tap(95, {gun.fullAutoButton, 0.6, 0.8})},
         .table = {{1,
                    {set(gun.selector.lever, {.rotation = 0}), showFrame(gun.fullAutoButton, "off"),
@@ -54,7 +54,7 @@ LessonPage fire(const BoltGroup& action, const Trigger& trigger) {
         .title = "Fire",
         .text = "Touch the trigger to fire.\nOn automatic it goes on for as long as your finger stays down.",
         .view = withFlash,
-        .cues = {hold(9, 15, {trigger.hitBox, 0.35, 0.4})},
+        .cues = {hold(9, 15, {trigger.hitBox, 0.35, 0.3})},
         .table = {{1,
                    {setToAutomatic(), set(action.handle, closed), set(trigger.blade, {.rotation = 0}),
                     lights({2, 2, 2, 2})}},

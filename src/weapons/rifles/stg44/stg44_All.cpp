@@ -62,6 +62,7 @@ stg44_All::stg44_All(WeaponHost& host)
       magazine(*this, chamber, curvedMagazine, [this] { return chamber.holdsLiveRound(); }),
       selector(*this, safetyLever), fullAutoButton((*this)["mc_FireSelector2"]),
       fullAutoButtonSound_(sound("stg44_FA_Button")) {
+    handle.growWhileHeld(1.33);
     selector.guardSafeBox();
     selector.selected.listen(scope, [this] { leverMoved(); });
     chamber.ejected.listen(scope, [this] { showEmptyMagazine(); });
@@ -95,6 +96,8 @@ void stg44_All::showEmptyMagazine() {
 void stg44_All::poseJam() {
     scope.tween(action.handle, 40ms, {.x = action.chargingHandleClosed - 80});
     scope.tween(action.bolt, 40ms, {.x = action.boltClosedX - 130});
+    // The extractor slips off a case that it has half drawn, which leaves the case to be seen in the port.
+    scope.tween(chamber.round, 40ms, {.x = chamber.round.x() - 50});
 }
 
 void stg44_All::leverMoved() {

@@ -43,6 +43,16 @@ TEST_F(BAR, TheLeverStepsWithTheFingerAndStopsAtEitherEndOnAMirroredGunToo) {
            expect gun.mc_hitbox_Trigger.visible true)");
 }
 
+TEST_F(BAR, AFlickThatSlantsAndOvershootsCocksItAndLeavesTheLeverAlone) {
+    load();
+    run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.8 0.6
+           move 1 -560 60 0.12
+           up 1
+           wait 0.3
+           expect gun.ready true
+           expect plays.bar_Fire_Selector 1)");
+}
+
 TEST_F(BAR, AShortDrawClosesOnALiveRoundWhichStaysWhenTheMagazineGoes) {
     load();
     rack(closedHandle, 180);

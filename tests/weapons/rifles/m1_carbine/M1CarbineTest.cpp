@@ -59,6 +59,21 @@ TEST_F(M1Carbine, APinnedSlideStaysBackThroughAChangeOfMagazineUntilItIsTouched)
     run("wait 0.5\nexpect gun.manualBoltReleaseEngaged false\nexpect gun.bulletCount 15\nexpect gun.ready true");
 }
 
+TEST_F(M1Carbine, ASwipeThatRunsOffTheMagazineSeatsItAndASlantingRackDoesNotPinTheSlide) {
+    enter("weapon11");
+    run(R"(down 1 gun.mc_Magazine_All 0.5 0.4
+           move 1 0 -300 0.08
+           up 1
+           wait 0.6
+           expect gun.bulletCount 15
+           down 1 gun.mc_hitbox_ChargingHandle 0.7 0.7
+           move 1 -400 70 0.15
+           up 1
+           wait 0.5
+           expect plays.M1Carbine_Bolt_Lock 0
+           expect gun.ready true)");
+}
+
 TEST_F(M1Carbine, AJamLastsUntilTheCaseIsRackedOut) {
     makeReady();
     run("jam");
