@@ -99,8 +99,13 @@ Duration bar_All::returnStrokeTime() const {
 }
 
 std::optional<std::string> bar_All::field(std::string_view name) const {
-    const auto own = flagField(name, {{"holdingGrip", bipod_.sightIsUp()}});
-    return own ? own : DetachedHandleGun::field(name);
+    if (auto flag = flagField(name, {{"holdingGrip", bipod_.sightIsUp()}}))
+        return flag;
+    if (auto number = numberField(
+            name, {{"shortBarrelOffset", shot.muzzleOffsetX()}, {"initialMagReleaseX", initialMagReleaseX_}}))
+        return number;
+    const auto ofMagazine = magazine.field(name);
+    return ofMagazine ? ofMagazine : DetachedHandleGun::field(name);
 }
 
 } // namespace armavox

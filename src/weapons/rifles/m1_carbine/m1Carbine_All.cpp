@@ -129,9 +129,11 @@ void m1Carbine_All::fitFoldingStock(bool fitted) {
 }
 
 std::optional<std::string> m1Carbine_All::field(std::string_view name) const {
-    const auto own =
-        flagField(name, {{"manualBoltReleaseEngaged", boltLock.isEngaged()}, {"sightIsUp", stock_.sightIsUp()}});
-    return own ? own : OperatingRodRifle::field(name);
+    if (auto flag =
+            flagField(name, {{"manualBoltReleaseEngaged", boltLock.isEngaged()}, {"sightIsUp", stock_.sightIsUp()}}))
+        return flag;
+    const auto ofMagazine = magazine.field(name);
+    return ofMagazine ? ofMagazine : OperatingRodRifle::field(name);
 }
 
 } // namespace armavox

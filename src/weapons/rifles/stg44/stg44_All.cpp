@@ -117,4 +117,9 @@ void stg44_All::obeyButton() {
         firingMode = buttonIsOn() ? FiringMode::automatic : FiringMode::semi;
 }
 
+std::optional<std::string> stg44_All::field(std::string_view name) const {
+    const auto ofMagazine = magazine.field(name);
+    return ofMagazine ? ofMagazine : PlainClosedBolt::field(name);
+}
+
 } // namespace armavox

@@ -21,6 +21,7 @@ public:
     Clip& fullAutoButton;
 
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
+    std::optional<std::string> field(std::string_view name) const override;
 
 private:
     void monitorBoltActivity() override;
