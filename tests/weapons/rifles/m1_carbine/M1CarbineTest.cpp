@@ -95,6 +95,12 @@ TEST_F(M1Carbine, ASwapKeepsTheChamberedRoundAndSeatsTheNewMagazineOnce) {
            expect gun.bulletCount 31)");
 }
 
+TEST_F(M1Carbine, ItsStampsStillReadForLeftHanders) {
+    run("store leftyFlipData 1");
+    enter("weapon11");
+    run("expect gun.mc_ModelStamp.scaleX -1");
+}
+
 TEST_F(M1Carbine, OnlyTheFoldingStockFolds) {
     enter("weapon11");
     run(R"(tap at 150 250
