@@ -34,7 +34,11 @@ void Pager::tweenOut(Duration duration) {
 }
 
 void Pager::flyIn(Clip& arrow, ArrowPairAnimation& march) {
-    scope_.tweenFrom(arrow, 500ms, {.x = tweenArrowsFrom, .alpha = 0}).delay(300ms).then([&march] {
+    // It waits unseen over the middle of the page, where it must not catch a tap meant for the weapon.
+    constexpr Duration wait = 300ms;
+    arrow.setInput(false);
+    scope_.after(wait, [&arrow] { arrow.setInput(true); });
+    scope_.tweenFrom(arrow, 500ms, {.x = tweenArrowsFrom, .alpha = 0}).delay(wait).then([&march] {
         march.beginArrowAnimation();
     });
 }

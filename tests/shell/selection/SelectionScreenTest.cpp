@@ -25,6 +25,13 @@ TEST_F(Selection, LeavesOnceEvenDuringItsIntroAndRemembersThePage) {
            expect gun_Title.text "TYPE 97 HAND GRENADE")");
 }
 
+TEST_F(Selection, ArrowsThatHaveYetToAppearDoNotTurnThePage) {
+    run(R"(launch
+           show weaponSelect
+           down 1 at 512 262
+           expect selectionWeaponImgAll.frame 1)");
+}
+
 TEST_F(Selection, SwingsItsGridToAndFro) {
     run(R"(launch
            show weaponSelect
