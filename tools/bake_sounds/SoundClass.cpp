@@ -12,7 +12,7 @@ const SoundClass& soundClassNamed(const std::string& name) {
         {"suppressed", {.loudness = -17, .longest = 2}},
         {"roar", {.loudness = -14, .longest = 12}},
         {"music", {.loudness = -14, .longest = 120}},
-        {"action", {.loudness = -22, .longest = 4, .closeUp = true}},
+        {"action", {.loudness = -23, .longest = 4, .closeUp = true}},
         {"hiss", {.loudness = -27, .longest = 12}},
         {"click", {.loudness = -28, .longest = 3, .closeUp = true}},
         {"casing", {.loudness = -29, .longest = 3, .closeUp = true}},
