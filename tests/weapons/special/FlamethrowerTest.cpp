@@ -31,12 +31,14 @@ TEST_F(Flamethrower, BurnsOnFaintlyAfterTheReleaseAndThenSmokes) {
     run("store smokeEffectsM2FlamethrowerData 1");
     burnForASecond();
     EXPECT_GT(brightestFlame(), 0.95);
+    run("expect gun.mc_Tongue.alpha > 0.9");
     const int atRelease = fuel();
     run("up 1\nwait 0.9\nexpect gun.mc_BarrelSmoke.visible false");
     EXPECT_NEAR(atRelease - fuel(), 20, 1);
     EXPECT_LT(brightestFlame(), 0.15);
     run(R"(wait 0.7
            expect gun.mc_BarrelSmoke.visible true
+           expect gun.mc_Tongue.alpha 0
            expect gun.fireSoundActive false)");
 }
 

@@ -13,6 +13,7 @@ constexpr Range growth{13, 16};
 constexpr Duration flareTime = 100ms;
 constexpr Duration sinksAfter = 110ms;
 constexpr Duration rollsAfter = 400ms;
+constexpr Duration tongueLingers = 150ms;
 
 } // namespace
 
@@ -24,6 +25,8 @@ void FlameStream::createFire(double midFlameAlpha) {
     ++alive_;
     flare(flame, midFlameAlpha);
     fly(flame);
+    tongue_.setAlpha(midFlameAlpha);
+    gun_.scope.tween(tongue_, tongueLingers, {.alpha = 0}).ease(Ease::sineIn);
 }
 
 void FlameStream::flare(Clip& flame, double midFlameAlpha) {

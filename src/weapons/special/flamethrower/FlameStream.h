@@ -9,7 +9,8 @@ class FlameStream {
 public:
     static constexpr Duration fireFlightTime = 1s;
 
-    explicit FlameStream(StageGun& gun) : gun_(gun), symbol_(gun.runtime.art.symbol("flamethrower_Flame")) {}
+    explicit FlameStream(StageGun& gun)
+        : gun_(gun), tongue_(gun["mc_Tongue"]), symbol_(gun.runtime.art.symbol("flamethrower_Flame")) {}
 
     /// Throws one puff, which is at its brightest at `midFlameAlpha`.
     void createFire(double midFlameAlpha);
@@ -20,6 +21,7 @@ private:
     void flare(Clip& flame, double midFlameAlpha);
 
     StageGun& gun_;
+    Clip& tongue_; ///< joins the nozzle to the puffs, which are still small and far apart there
     const Symbol& symbol_;
     int flamePick_ = 1;
     int alive_ = 0;

@@ -25,6 +25,7 @@ public:
     bool hasFuel() const { return fuelCount_ > 0; }
     /// They are off, or on their way.
     bool tanksReloading() const { return tanksReloading_; }
+    bool intialLoad() const { return intialLoad_; }
 
     Clip& clip;
     Clip& hoseMask;

@@ -131,11 +131,14 @@ void m2Flamethrower_All::killAllEventMonitors() {
 std::optional<std::string> m2Flamethrower_All::field(std::string_view name) const {
     if (name == "fuelCount")
         return std::to_string(tanks.fuelCount());
+    if (name == "fuelCapacity")
+        return std::to_string(FuelTanks::fuelCapacity);
     if (name == "flames")
         return std::to_string(flames_.alive());
     const auto flag = flagField(name, {{"safetyEngaged", safetyEngaged_},
                                        {"triggerPressed", triggerPressed_},
                                        {"tanksReloading", tanks.tanksReloading()},
+                                       {"intialLoad", tanks.intialLoad()},
                                        {"fireSoundActive", roar_.sounding()},
                                        {"hissing", hiss_.sounding()}});
     return flag ? flag : StageGun::field(name);
