@@ -34,6 +34,26 @@ TEST_F(Grenade, ThePinIsOutOnlyPastTheCapAndCanBePushedBack) {
     run("expect gun.grenadeActivated false");
 }
 
+TEST_F(Grenade, AFlickThatSlidesOffThePinStillPullsItOut) {
+    enter("weapon10");
+    run(R"(down 1 gun.mc_hitbox_Pin 0.5 0.4
+           move 1 300 200 0.01
+           up 1
+           expect gun.mc_Pin_Rear.y 290 0.01
+           expect gun.pinIsIn false
+           expect gun.mc_hitbox_Cap.visible true)");
+}
+
+TEST_F(Grenade, ItsLightKeepsClearOfTheGearInEitherHandUnlessItWasMoved) {
+    run("store leftyFlipData 1");
+    enter("weapon10");
+    const std::string switchHands = "tap settings_Menu_All.settings_tab_Options_01.settings_btn_Lefty\n";
+    run("expect warningSymbols.x 974\ntap gear_Settings\nwait 0.6");
+    run(switchHands + "expect warningSymbols.x 50");
+    run("down 1 warningSymbols\nmove 1 30 0\nup 1");
+    run(switchHands + "expect warningSymbols.x 80 0.01");
+}
+
 TEST_F(Grenade, OnlyAFullSwipeTowardsTheBodyStrikesWhileKnocksAreOff) {
     run("store useAccelerometerType97GrenadeData 2\nstore leftyFlipData 1");
     enter("weapon10");

@@ -185,6 +185,16 @@ void StageBuilder::applyHandedness() {
     gun_.set(Property::x, placement_.at(zoom_).xFor(settings_.leftyFlip));
     for (const std::string_view part : description_.mirroredBack)
         gun_[part].setMirrored(settings_.leftyFlip);
+    warningSymbols_.set(Property::x, lightsXForHand(warningSymbols_.x()));
+}
+
+/// Lights that the user has dragged elsewhere stay where they are.
+double StageBuilder::lightsXForHand(double x) const {
+    const double rightHanded = description_.lightsX;
+    const double leftHanded = description_.leftHandedLightsX.value_or(rightHanded);
+    if (x != rightHanded && x != leftHanded)
+        return x;
+    return settings_.leftyFlip ? leftHanded : rightHanded;
 }
 
 void StageBuilder::applyCapacity() {
@@ -222,7 +232,7 @@ void StageBuilder::UpdateSizeAndLocation() {
     placing_.clear();
     placing_.tween(gun_, placementTime,
                    {.x = level.xFor(settings_.leftyFlip), .y = level.y, .width = level.width, .height = level.height});
-    placing_.tween(warningSymbols_, placementTime, {.x = lightsAt.x, .y = lightsAt.y});
+    placing_.tween(warningSymbols_, placementTime, {.x = lightsXForHand(lightsAt.x), .y = lightsAt.y});
     placing_.after(placementTime, [this] {
         lockOutOverlay_.hide();
         UpdateCheckboxes();

@@ -32,6 +32,7 @@ private:
     /// Applies every setting to the screen and the gun.
     void UpdateCheckboxes();
     void applyHandedness();
+    double lightsXForHand(double x) const;
     void applyCapacity();
     void applyTorch();
 

@@ -29,7 +29,8 @@ struct StageDescription {
 
     std::vector<Light> lights;
     double lightsX = 515.05;
-    std::optional<double> lightsY; ///< unless it is just above the banner
+    std::optional<double> lightsY;           ///< unless it is just above the banner
+    std::optional<double> leftHandedLightsX; ///< where the left-handed buttons would cover `lightsX`
 
     std::vector<OptionLabel> labels;
     bool performanceNote = false; ///< stands in the menu where the flicker row is hidden

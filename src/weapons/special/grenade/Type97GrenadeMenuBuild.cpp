@@ -14,6 +14,7 @@ StageDescription Type97GrenadeMenuBuild() {
         .lights = {Light::of("light_GrenadePin", forGun<type97Grenade_All>(pinIsOut))},
         .lightsX = 50,
         .lightsY = 40,
+        .leftHandedLightsX = 974,
         .labels = {{StageOption::useAccelerometer, "settings_txt_Knock"}},
         .performanceNote = true,
     };

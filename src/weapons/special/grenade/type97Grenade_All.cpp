@@ -33,7 +33,8 @@ void type97Grenade_All::killAllEventMonitors() {
 }
 
 std::optional<std::string> type97Grenade_All::field(std::string_view name) const {
-    const auto own = flagField(name, {{"pinIsIn", pinIsIn_}, {"grenadeActivated", grenadeActivated_}});
+    const auto own =
+        flagField(name, {{"pinIsIn", pinIsIn_}, {"grenadeActivated", grenadeActivated_}, {"hasReset", hasReset_}});
     return own ? own : StageGun::field(name);
 }
 
@@ -106,6 +107,7 @@ void type97Grenade_All::blowUpGrenade() {
 
 void type97Grenade_All::animateExplosion() {
     sizzle_.stop();
+    hasReset_ = false;
     scope.tween(cap, flightTime, {.x = cap.rest.x + 700, .rotation = 270, .alpha = 0});
     scope.tween(body_, flightTime, {.rotation = -135, .alpha = 0});
     scope.tween(stem_, flightTime, {.x = stemRest_.x + 500, .y = stemRest_.y - 500, .rotation = 420, .alpha = 0});
@@ -129,7 +131,7 @@ void type97Grenade_All::resetChargeAndDetonator() {
     pinArea_.show();
     grenadeActivated_ = false;
     pinIsIn_ = true;
-    reassembling_ = true;
+    hasReset_ = reassembling_ = true;
     reassembly_.after(100ms, [this] { tweenInCharge(); });
 }
 

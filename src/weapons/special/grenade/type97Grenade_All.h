@@ -57,6 +57,7 @@ private:
     Scope reassembly_;
     bool pinIsIn_ = true;
     bool grenadeActivated_ = false; ///< struck, and not yet reset
+    bool hasReset_ = false;         ///< since the last blast
     bool reassembling_ = false;
     std::optional<double> initialCapFingerX_;
 };
