@@ -9,7 +9,7 @@ namespace {
 
 using namespace lesson;
 
-constexpr Rect withFlash{-1100, -300, 3500, 1100};
+constexpr Rect withFlash{-1100, -300, 3820, 1100};
 
 LessonPage rack(M2_Browning_All& gun) {
     return rackBrowning(gun).with({{39, {tween(gun.grip, 200ms, {.rotation = M2_Browning_All::gripLaidBack})}},

@@ -10,7 +10,7 @@ namespace {
 
 using namespace lesson;
 
-constexpr double flashLength = 600;
+constexpr double flashLength = 780;
 
 Step offSafe() {
     return all({show("mc_FireSelector"), light(1, 2), light(5, 2)});

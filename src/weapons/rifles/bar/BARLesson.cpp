@@ -15,7 +15,7 @@ constexpr Targets parked{.y = 322};
 constexpr Rect aroundLever{-200, -160, 760, 400};
 constexpr Rect receiver{-60, -300, 960, 600};
 constexpr Rect bothMagazinePlaces{-260, -200, 1400, 720};
-constexpr Rect withFlash{-640, -320, 3300, 640};
+constexpr Rect withFlash{-640, -320, 3680, 640};
 
 Step onFastRate(bar_All& gun) {
     return set(gun.selector.lever, {.rotation = fastRate});

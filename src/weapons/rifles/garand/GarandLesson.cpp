@@ -10,6 +10,7 @@ namespace {
 using namespace lesson;
 
 constexpr Rect actionView{-130, -370, 1150, 530};
+constexpr Rect aroundGuard{-130, -250, 1150, 530};
 constexpr Point rodTravel{-300, 0};
 constexpr const char* rodHandle = "mc_ChargingHandle.hook";
 
@@ -26,7 +27,7 @@ LessonPage takeSafetyOff() {
     return {
         .title = "Take the safety off",
         .text = "Put a finger on the safety, at the front of the trigger guard, and slide it forward.",
-        .view = actionView,
+        .view = aroundGuard,
         .cues = {swipe(39, 53, {"mc_hitbox_Safe", 0.55, 0.35}, {"mc_hitbox_Semi", 0.45, 0.35})},
         .table = {{1, {set("mc_FireSelector", {.rotation = 0}), lights({1, 0, 0, 2})}},
                   {47, {tween("mc_FireSelector", 200ms, {.rotation = garand_All::safetyOffRotation})}},
@@ -71,7 +72,7 @@ LessonPage fire(const RodSteps& rod) {
         .title = "Fire",
         .text = "Tap the trigger for each shot. After the eighth, the empty clip flies out with a ping.\nIf it jams, "
                 "pull the rod all the way back and let go.",
-        .view = Rect{-760, -420, 3560, 760},
+        .view = Rect{-760, -420, 3700, 760},
         .cues = {hold(10, 15, {"mc_hitbox_Trigger", 0.62, 0.3})},
         .table = {{1, {safetyOff(), rod.closed(), set("mc_Trigger", {.rotation = 0}), lights({2, 2, 2, 2})}},
                   {10,

@@ -10,7 +10,7 @@ namespace {
 
 using namespace lesson;
 
-constexpr Rect bothMagazinePlaces{-580, -380, 2100, 1040};
+constexpr Rect bothMagazinePlaces{-580, -460, 2100, 1120};
 
 Step compressSpring(sten_All& gun) {
     return call([&gun] { gun.spring.compressSpring(); });
