@@ -171,6 +171,7 @@ TEST_F(SubmachineGuns, TheFlashOfALessonsShotGoesOutWithTheTrigger) {
     run(R"(store lastGunSelected 6
            launch
            show tutorials
+           wait 1.2
            repeat 6
            tap tutorialRightArrow
            wait 0.6
