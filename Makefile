@@ -3,7 +3,7 @@ PRESET ?= default
 BUILD = build$(if $(filter-out default,$(PRESET)),-$(PRESET))
 SOURCES = $(shell find src tools tests benchmarks -name '*.cpp' -o -name '*.h')
 
-.PHONY: all packages configure app run package test bench format check-format clean
+.PHONY: all packages configure app run package test bench format check-format tidy clean
 
 all: configure
 	cmake --build --preset $(PRESET)
@@ -35,6 +35,9 @@ format: packages
 
 check-format: packages
 	@clang-format --dry-run --Werror $(SOURCES)
+
+tidy: configure
+	run-clang-tidy -quiet -j $(shell nproc) -p $(BUILD) '^$(CURDIR)/(src|tools)/'
 
 clean:
 	rm -rf build build-*

@@ -10,7 +10,7 @@ public:
     Bakery(std::filesystem::path artDir, const std::filesystem::path& dataDir);
 
     /// Bakes one drawing. It looks at no other, so all can be baked at once.
-    void bake(const std::filesystem::path& drawing, const PictureCache& cache) const;
+    void bake(const std::filesystem::path& file, const PictureCache& cache) const;
     /// Once all are baked: checks them against one another, lists their symbols, and removes what none needs now.
     void index() const;
 

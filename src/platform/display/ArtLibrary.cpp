@@ -60,7 +60,7 @@ private:
 };
 
 ArtLibrary::ArtLibrary(std::filesystem::path dataDir)
-    : shelves_(std::make_unique<Shelves>(dataDir / manifest::artFolder)) {}
+    : shelves_(std::make_unique<Shelves>(std::move(dataDir.append(manifest::artFolder)))) {}
 
 ArtLibrary::~ArtLibrary() = default;
 

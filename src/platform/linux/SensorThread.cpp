@@ -10,7 +10,7 @@ constexpr Duration pauseBetweenReadings = 15ms;
 } // namespace
 
 SensorThread::SensorThread(Sensor sensor)
-    : sensor_(std::move(sensor)), thread_([this](std::stop_token stop) { run(stop); }) {}
+    : sensor_(std::move(sensor)), thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
 Acceleration SensorThread::latest() {
     const std::scoped_lock lock(mutex_);
@@ -19,7 +19,7 @@ Acceleration SensorThread::latest() {
     return latest_;
 }
 
-void SensorThread::run(std::stop_token stop) {
+void SensorThread::run(const std::stop_token& stop) {
     while (awaitDemand(stop)) {
         if (const auto reading = sensor_()) {
             const std::scoped_lock lock(mutex_);
@@ -29,7 +29,7 @@ void SensorThread::run(std::stop_token stop) {
     }
 }
 
-bool SensorThread::awaitDemand(std::stop_token stop) {
+bool SensorThread::awaitDemand(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     demand_.wait(lock, stop, [this] { return readingsWanted_ > 0; });
     --readingsWanted_;

@@ -25,8 +25,8 @@ public:
     Acceleration latest();
 
 private:
-    void run(std::stop_token stop);
-    bool awaitDemand(std::stop_token stop);
+    void run(const std::stop_token& stop);
+    bool awaitDemand(const std::stop_token& stop);
 
     Sensor sensor_;
     std::mutex mutex_;

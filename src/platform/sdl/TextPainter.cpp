@@ -14,7 +14,7 @@ constexpr double largestLetters = 512;
 
 std::filesystem::path fontFile(const std::filesystem::path& folder, const std::string& name) {
     for (const char* extension : {".otf", ".ttf"})
-        if (const auto file = folder / (name + extension); exists(file))
+        if (auto file = folder / (name + extension); exists(file))
             return file;
     throw std::runtime_error("the font \"" + name + "\" is missing from " + folder.string());
 }

@@ -12,7 +12,7 @@ void Mixer::sync(Instant now) {
 
 Channel Mixer::play(std::shared_ptr<const Recording> recording, int passes, Instant due) {
     const std::scoped_lock lock(mutex_);
-    voices_.try_emplace(++lastId_, std::move(recording), passes, due, clock_.schedule(due));
+    voices_.emplace(++lastId_, Voice(std::move(recording), passes, due, clock_.schedule(due)));
     return {*this, lastId_};
 }
 

@@ -9,7 +9,7 @@
 namespace armavox {
 
 SoundLibrary::SoundLibrary(std::filesystem::path dataDir, Mixer& mixer, std::function<Instant()> now)
-    : folder_(std::move(dataDir) / "sounds"), mixer_(mixer), now_(std::move(now)) {}
+    : folder_(std::move(dataDir.append("sounds"))), mixer_(mixer), now_(std::move(now)) {}
 
 Sound SoundLibrary::operator[](std::string_view name) {
     auto found = loaded_.find(name);

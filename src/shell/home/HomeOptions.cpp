@@ -74,10 +74,10 @@ void HomeOptions::revert() {
     showOrders();
 }
 
-void HomeOptions::turnTo(Orientation chosen) {
-    rotate180_ = chosen;
-    app_.runtime().device.setOrientation(chosen);
-    radios_.show(chosen);
+void HomeOptions::turnTo(Orientation orientation) {
+    rotate180_ = orientation;
+    app_.runtime().device.setOrientation(orientation);
+    radios_.show(orientation);
 }
 
 void HomeOptions::press(const Box& box) {

@@ -20,14 +20,14 @@ BeltFeed::BeltFeed(Firearm& gun, const BeltFeedSheet& sheet)
     gun.chamber.ejected.listen(gun.scope, [this] { moveUpBeltBulletMask(); });
 }
 
-std::optional<std::string> BeltFeed::field(std::string_view name) const {
-    if (auto number = StageGun::numberField(name, {{"beltLoadedY", belt.piece.loadedY},
-                                                   {"beltBoxY", belt.beltBoxY},
-                                                   {"ammoBoxVisibleY", box.ammoBoxVisibleY},
-                                                   {"ammoBoxHiddenY", box.ammoBoxHiddenY}}))
-        return number;
-    return StageGun::flagField(
-        name, {{"coverOpen", cover.isOpen()}, {"beltLoaded", beltLoaded}, {"startedOnCover", cover.isHeld()}});
+void BeltFeed::report(Readout& readout) const {
+    readout.number("beltLoadedY", belt.piece.loadedY);
+    readout.number("beltBoxY", belt.beltBoxY);
+    readout.number("ammoBoxVisibleY", box.ammoBoxVisibleY);
+    readout.number("ammoBoxHiddenY", box.ammoBoxHiddenY);
+    readout.flag("coverOpen", cover.isOpen());
+    readout.flag("beltLoaded", beltLoaded);
+    readout.flag("startedOnCover", cover.isHeld());
 }
 
 void BeltFeed::coverPopped() {

@@ -47,8 +47,7 @@ public:
     bool beltLoaded = false; ///< one lies in the tray
 
     void tweenInAmmoBox();
-    /// For the gun's `field`.
-    std::optional<std::string> field(std::string_view name) const;
+    void report(Readout& readout) const;
 
 private:
     void coverPopped();

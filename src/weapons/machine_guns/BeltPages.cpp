@@ -1,5 +1,6 @@
 #include "weapons/machine_guns/BeltPages.h"
 
+#include "weapons/common/lesson/BoltSteps.h"
 #include "weapons/common/lesson/Framing.h"
 
 namespace armavox::lesson {
@@ -133,21 +134,17 @@ LessonPage returnBeltToBox(BeltFeed& feed) {
 
 LessonPage rackBrowning(BrowningMechanism& gun) {
     const BoltGroup& action = gun.action;
-    const auto runBolt = [&action](double handleX, Duration time) {
-        return all({tween(action.handle, time, {.x = handleX}).linear(),
-                    tween(action.bolt, time, {.x = action.boltXFor(handleX)}).linear()});
-    };
     return {
         .title = "Chamber a round",
         .text = "With the cover shut, drag the charging handle all the way back and let go.\n"
                 "Now hold the trigger to fire. The same pull clears a jam.",
         .view = around(gun, {"mc_hitbox_ChargingHandle", "mc_hitbox_Trigger", "hitbox_CoverButton"}, 200),
-        .cues = {drag(36, 59, action.handle, {action.chargingHandleOpen - action.chargingHandleClosed, 0})},
+        .cues = {drag(36, 59, action.handle, fullStroke(action))},
         .table = {{1,
                    {beltInTray(gun.feed), set(action.handle, {.x = action.chargingHandleClosed}),
                     lights({0, 2, 1, 2})}},
-                  {39, {runBolt(action.chargingHandleOpen, 500ms)}},
-                  {60, {runBolt(action.chargingHandleClosed, 100ms), light(readyLight, 2)}}},
+                  {39, {runBolt(gun, action.chargingHandleOpen, 500ms, Ease::linear)}},
+                  {60, {runBolt(gun, action.chargingHandleClosed, 100ms, Ease::linear), light(readyLight, 2)}}},
     };
 }
 

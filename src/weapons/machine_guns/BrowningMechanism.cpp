@@ -23,14 +23,12 @@ BrowningMechanism::BrowningMechanism(WeaponHost& host, const BrowningSheet& shee
     chamber.empty();
 }
 
-std::optional<std::string> BrowningMechanism::field(std::string_view name) const {
-    if (auto flag = flagField(name, {{"shortBarrelEquiped", shot.muzzleOffsetX() != 0},
-                                     {"boltFollowChargingHandle", boltFollowChargingHandle_}}))
-        return flag;
-    if (auto number = numberField(name, {{"shortBarrelOffset", shot.muzzleOffsetX()}}))
-        return number;
-    const auto ofFeed = feed.field(name);
-    return ofFeed ? ofFeed : PlainClosedBolt::field(name);
+void BrowningMechanism::report(Readout& readout) const {
+    readout.flag("shortBarrelEquiped", shot.muzzleOffsetX() != 0);
+    readout.flag("boltFollowChargingHandle", boltFollowChargingHandle_);
+    readout.number("shortBarrelOffset", shot.muzzleOffsetX());
+    feed.report(readout);
+    PlainClosedBolt::report(readout);
 }
 
 void BrowningMechanism::monitorBoltActivity() {

@@ -23,7 +23,7 @@ class BrowningMechanism : public PlainClosedBolt {
 public:
     BeltFeed feed;
 
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
 protected:
     BrowningMechanism(WeaponHost& host, const BrowningSheet& sheet);

@@ -9,14 +9,16 @@ namespace {
 
 constexpr double popAngle = 20;
 constexpr double latchesAt = 4;
-constexpr Duration latchStroke = 200ms;
+
+SprungSheet sprung(const CoverLatch& latch) {
+    return {.part = latch.part, .moves = latch.moves, .travel = latch.travel, .push = 200ms, .back = 200ms};
+}
 
 } // namespace
 
 FeedCover::FeedCover(StageGun& gun, const CoverSheet& sheet)
     : clip(gun["mc_Receiver_Cover_All"]), button(gun["hitbox_CoverButton"]), gun_(gun), sheet_(sheet),
-      latch_(gun[sheet.latch.part]), latchAtRest_(latch_.get(sheet.latch.moves)),
-      shake_(gun, [this] { deviceJerked(); }), opening_(gun.scope.inner()),
+      latch_(gun, sprung(sheet.latch)), shake_(gun, [this] { deviceJerked(); }), opening_(gun.scope.inner()),
       receiverCoverOpenSound_(gun.sound(sheet.receiverCoverOpenSound)),
       receiverCoverCloseSound_(gun.sound(sheet.receiverCoverCloseSound)) {
     clip.setInput(false); // while it is shut it must not take the handle from a finger that strays upwards
@@ -33,7 +35,7 @@ void FeedCover::flipOpenReceiverCover() {
         shake_.watch();
     gun_.scope.tween(clip, 2s, {.rotation = byItself ? sheet_.maxCoverOpenAngle : popAngle}).ease(Ease::bounceOut);
     clip.setInput(true);
-    openCoverRelease();
+    latch_.push();
     receiverCoverOpenSound_.play();
     popped();
     opening_.after(500ms, [this] { setCoverOpen(true); });
@@ -43,13 +45,6 @@ void FeedCover::setCoverOpen(bool open) {
     opening_.clear();
     coverOpen_ = open;
     button.setInput(!open);
-}
-
-void FeedCover::openCoverRelease() {
-    const Property moves = sheet_.latch.moves;
-    gun_.scope.tween(latch_, latchStroke, Targets::of(moves, latchAtRest_ + sheet_.latch.travel)).then([this, moves] {
-        gun_.scope.tween(latch_, latchStroke, Targets::of(moves, latchAtRest_));
-    });
 }
 
 void FeedCover::setHeld(bool isHeld) {
@@ -66,7 +61,7 @@ void FeedCover::fl_StageMoveMonitor(const TouchEvent& touch) {
     clip.setRotation(angle < sheet_.maxCoverOpenAngle ? angle : sheet_.heldAt);
 
     if (angle <= latchesAt) {
-        openCoverRelease();
+        latch_.push();
         lockReceiverCover();
     } else if (sheet_.letsGoAt && angle >= *sheet_.letsGoAt) {
         setHeld(false);
@@ -81,7 +76,7 @@ void FeedCover::deviceJerked() {
 void FeedCover::animateShutCover() {
     shake_.rest();
     gun_.scope.tween(clip, 450ms, {.rotation = 0}).then([this] { lockReceiverCover(); });
-    gun_.scope.after(300ms, [this] { openCoverRelease(); });
+    gun_.scope.after(300ms, [this] { latch_.push(); });
 }
 
 void FeedCover::lockReceiverCover() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/common/gun/ShakeToLoad.h"
+#include "weapons/common/gun/SprungPart.h"
 
 namespace armavox {
 
@@ -47,7 +48,6 @@ public:
 private:
     void flipOpenReceiverCover();
     void setCoverOpen(bool open);
-    void openCoverRelease();
     void setHeld(bool isHeld);
     void fl_StageMoveMonitor(const TouchEvent& touch);
     void deviceJerked();
@@ -55,8 +55,7 @@ private:
 
     StageGun& gun_;
     CoverSheet sheet_;
-    Clip& latch_;
-    double latchAtRest_;
+    SprungPart latch_;
     ShakeToLoad shake_;
     Scope opening_;
     Sound receiverCoverOpenSound_;

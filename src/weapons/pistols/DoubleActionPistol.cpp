@@ -54,8 +54,7 @@ SelectorSheet safety(const DoubleActionPistolSheet& sheet) {
 DoubleActionPistol::DoubleActionPistol(WeaponHost& host, const DoubleActionPistolSheet& sheet)
     : ClosedBoltMechanism(host, firearm(sheet), {.firesWithin = slack, .jamsOneIn = 100}),
       slide(*this, action, {.hitBox = "mc_ChargingHandle.mc_Slide_Hitbox"}), lock(*this, sheet.lock),
-      magazine(*this, chamber, sheet.magazine,
-               [this] { return chamber.isSeated() && chamber.isLive() && action.bolt.x() == action.boltClosedX; }),
+      magazine(*this, chamber, sheet.magazine, [this] { return holdsRoundInChamber(); }),
       selector(*this, safety(sheet)) {
     slide.grabbed.listen(scope, [this] { selector.showBoxes(false); });
     slide.released.listen(scope, [this] { tweenChargingHandleClosed(); });
@@ -134,8 +133,7 @@ void DoubleActionPistol::monitorBoltActivity() {
     lock.followSlide();
     holdOpenWhenEmpty();
     releaseByRacking();
-    if (action.rackSoundDue() == BoltGroup::RackSound::back)
-        action.boltRackBackSound.play();
+    action.playOnReachingRear();
 }
 
 void DoubleActionPistol::extractAndFeed() {
@@ -159,11 +157,10 @@ void DoubleActionPistol::releaseByRacking() {
         action.holdOpen(false);
 }
 
-std::optional<std::string> DoubleActionPistol::field(std::string_view name) const {
-    if (auto flag = flagField(name, {{"canBeDecocked", lock.canBeDecocked()}}))
-        return flag;
-    const auto ofMagazine = magazine.field(name);
-    return ofMagazine ? ofMagazine : ClosedBoltMechanism::field(name);
+void DoubleActionPistol::report(Readout& readout) const {
+    readout.flag("canBeDecocked", lock.canBeDecocked());
+    magazine.report(readout);
+    ClosedBoltMechanism::report(readout);
 }
 
 } // namespace armavox

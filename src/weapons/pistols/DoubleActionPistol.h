@@ -34,7 +34,7 @@ class DoubleActionPistol : public ClosedBoltMechanism {
 public:
     bool isReady() const override { return ClosedBoltMechanism::isReady() && action.drawn() == 0; }
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     BoundedHandleDrag slide;
     HammerGroup lock;

@@ -1,5 +1,6 @@
 #include "weapons/pistols/SlidePistolPages.h"
 
+#include "weapons/common/lesson/BoltSteps.h"
 #include "weapons/common/lesson/Framing.h"
 #include "weapons/common/lesson/MagazinePages.h"
 
@@ -37,17 +38,13 @@ Step SlidePistolPages::cocked() const {
 }
 
 Step SlidePistolPages::slideAt(double x) const {
-    Steps steps{set(slide, {.x = x})};
-    if (bolt == Bolt::goesWithSlide)
-        steps.push_back(set(gun.action.bolt, {.x = gun.action.boltXFor(x)}));
-    return all(steps);
+    return bolt == Bolt::goesWithSlide ? boltAt(gun, x) : set(slide, {.x = x});
 }
 
 Step SlidePistolPages::slideRuns(Duration time, double x) const {
-    Steps steps{tween(slide, time, {.x = x})};
     if (bolt == Bolt::goesWithSlide)
-        steps.push_back(tween(gun.action.bolt, time, {.x = gun.action.boltXFor(x)}));
-    return all(steps);
+        return runBolt(gun, x, time);
+    return tween(slide, time, {.x = x});
 }
 
 Step SlidePistolPages::slideStopRaised() {
@@ -89,9 +86,8 @@ LessonPage SlidePistolPages::safetyOff() const {
 LessonPage SlidePistolPages::rack() const {
     return {
         .title = "Chamber a round",
-        .text = "Hold the slide ahead of the safety, drag it right back and let go.\nThis cocks the hammer and loads a "
-                "round. "
-                "It also clears a jam.",
+        .text = "Hold the slide ahead of the safety, drag it right back and let go.\n"
+                "This cocks the hammer and loads a round. It also clears a jam.",
         .view = slideView(),
         .cues = {drag(1, 25, serrations, {slideBack - slideForward, 0})},
         .table = {{1, {offSafe(), set(hammer, {.rotation = 0}), slideAt(slideForward)}},

@@ -174,21 +174,18 @@ void BoltActionMechanism::playRackSounds() {
         action.play(due);
 }
 
-std::optional<std::string> BoltActionMechanism::field(std::string_view name) const {
-    if (name == "stripperClip")
-        return std::string(stripperClip.stateName());
-    const auto own = flagField(name, {{"magazineInGun", stripperClip.isSeated()},
-                                      {"stripperClipVisible", stripperClip.isPresent()},
-                                      {"stripperRoundsLoaded", stripperClip.isStripped()},
-                                      {"indRoundVisible", !looseRound.isHidden()},
-                                      {"canDragBolt", handle.canDragBolt()}});
-    if (own)
-        return own;
-    const auto number = numberField(name, {{"stripperClipLoadingY", stripperClip.stripperClipLoadingY},
-                                           {"stripperClipVisibleY", stripperClip.stripperClipVisibleY},
-                                           {"stripperClipStagingY", stripperClip.stripperClipStagingY},
-                                           {"shortBarrelOffsetX", shot.muzzleOffsetX()}});
-    return number ? number : Firearm::field(name);
+void BoltActionMechanism::report(Readout& readout) const {
+    readout.word("stripperClip", stripperClip.stateName());
+    readout.flag("magazineInGun", stripperClip.isSeated());
+    readout.flag("stripperClipVisible", stripperClip.isPresent());
+    readout.flag("stripperRoundsLoaded", stripperClip.isStripped());
+    readout.flag("indRoundVisible", !looseRound.isHidden());
+    readout.flag("canDragBolt", handle.canDragBolt());
+    readout.number("stripperClipLoadingY", stripperClip.stripperClipLoadingY);
+    readout.number("stripperClipVisibleY", stripperClip.stripperClipVisibleY);
+    readout.number("stripperClipStagingY", stripperClip.stripperClipStagingY);
+    readout.number("shortBarrelOffsetX", shot.muzzleOffsetX());
+    Firearm::report(readout);
 }
 
 } // namespace armavox

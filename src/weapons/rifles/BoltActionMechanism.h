@@ -44,7 +44,7 @@ public:
 
     bool isLoaded() const override { return bulletCount > 0; }
     bool isReady() const override { return chamber.holdsLiveRound() && handle.isDown(); }
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
 protected:
     void monitorBoltActivity() override;

@@ -1,5 +1,6 @@
 #include "weapons/rifles/BoltActionPages.h"
 
+#include "weapons/common/lesson/BoltSteps.h"
 #include "weapons/common/lesson/Framing.h"
 
 namespace armavox::lesson {
@@ -38,14 +39,12 @@ struct Rifle {
     }
 
     Step boltAt(double handleX) const {
-        const Targets bolt{.x = action.boltXFor(handleX)};
-        return all({set(action.handle, {.x = handleX}), set(action.bolt, bolt), set(gun.cockingPiece, bolt)});
+        return all({lesson::boltAt(gun, handleX), set(gun.cockingPiece, {.x = action.boltXFor(handleX)})});
     }
 
     Step runBoltTo(double handleX) const {
-        const Targets bolt{.x = action.boltXFor(handleX)};
-        return all({tween(action.handle, strokeTime, {.x = handleX}).linear(),
-                    tween(action.bolt, strokeTime, bolt).linear(), tween(gun.cockingPiece, strokeTime, bolt).linear()});
+        return all({runBolt(gun, handleX, strokeTime, Ease::linear),
+                    tween(gun.cockingPiece, strokeTime, {.x = action.boltXFor(handleX)}).linear()});
     }
 
     Step opened() const {

@@ -4,10 +4,8 @@ namespace armavox {
 namespace {
 
 constexpr double readyWithin = 10;     ///< of closed
-constexpr double ejectsAtLead = -30;   ///< of the round over its placed x
-constexpr double feedsAtLead = 10;     ///< likewise
 constexpr double straightensAtX = 140; ///< of the rod, when a case is stuck
-constexpr Duration glideTime = 200ms;
+constexpr Port port{.ejectsAt = -30, .feedsPast = 10};
 constexpr Duration jamTime = 40ms;
 
 SelectorSheet safety(const OperatingRodSheet& sheet) {
@@ -55,12 +53,9 @@ void OperatingRodRifle::monitorBoltActivity() {
 }
 
 void OperatingRodRifle::extractAndFeed() {
-    if (chamber.lead() <= ejectsAtLead)
-        chamber.extract();
-    else if (chamber.lead() > feedsAtLead)
-        chamber.feed(glideTime);
+    chamber.extractOrFeed(port);
     if (rifleIsJammed && action.handle.x() <= straightensAtX)
-        chamber.seat(glideTime);
+        chamber.seat(port.glide);
 }
 
 } // namespace armavox

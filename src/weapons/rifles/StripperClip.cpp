@@ -1,5 +1,7 @@
 #include "weapons/rifles/StripperClip.h"
 
+#include "weapons/rifles/ClipToss.h"
+
 namespace armavox {
 
 StripperClip::StripperClip(StageGun& gun, const StripperClipSheet& sheet)
@@ -106,14 +108,7 @@ void StripperClip::throwOut() {
     stripperClipOut_.play();
     Clip& empty = gun_.addEffect(emptyClip_, Depth::below(clip.name()));
     empty.setPosition({clip.x(), stripperClipLoadingY - sheet_.fliesFrom});
-
-    Scope& scope = gun_.scope;
-    scope.tween(empty, 220ms, {.y = -380, .alpha = 0.8}).ease(Ease::sineOut);
-    scope.tween(empty, 200ms, {.rotation = -180}).delay(20ms).ease(Ease::linear);
-    scope.tween(empty, 220ms, {.x = 365}).ease(Ease::linear).then([this, &empty] {
-        empty.bringToFront();
-        bounce_.drop(empty, 600ms, {.x = 500, .rotation = empty.rotation() - 360});
-    });
+    tossClip(gun_.scope, empty, {.rising = -180, .falling = -360}, [this, &empty] { bounce_.land(empty); });
 }
 
 void StripperClip::resetStripperClip() {

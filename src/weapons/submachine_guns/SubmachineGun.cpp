@@ -7,9 +7,9 @@ SubmachineGun::SubmachineGun(WeaponHost& host, const SubmachineGunSheet& sheet)
       magazine(*this, chamber, sheet.magazine, [this] { return holdsRoundInChamber(); }),
       earlyLetGo_(sheet.earlyLetGo) {}
 
-std::optional<std::string> SubmachineGun::field(std::string_view name) const {
-    const auto ofMagazine = magazine.field(name);
-    return ofMagazine ? ofMagazine : OpenBoltMechanism::field(name);
+void SubmachineGun::report(Readout& readout) const {
+    magazine.report(readout);
+    OpenBoltMechanism::report(readout);
 }
 
 void SubmachineGun::monitorBoltActivity() {

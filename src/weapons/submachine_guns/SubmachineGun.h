@@ -27,7 +27,7 @@ public:
     MagazineFeed magazine;
 
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
 protected:
     SubmachineGun(WeaponHost& host, const SubmachineGunSheet& sheet);

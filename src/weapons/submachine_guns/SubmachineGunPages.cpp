@@ -18,17 +18,6 @@ Step turnTrigger(SubmachineGun& gun, double rotation) {
 
 } // namespace
 
-Step boltAt(SubmachineGun& gun, double handleX) {
-    const BoltGroup& action = gun.action;
-    return all({set(action.handle, {.x = handleX}), set(action.bolt, {.x = action.boltXFor(handleX)})});
-}
-
-Step runBolt(SubmachineGun& gun, double handleX, Duration time, Ease ease, Steps arrived) {
-    const BoltGroup& action = gun.action;
-    return all({tween(action.bolt, time, {.x = action.boltXFor(handleX)}).ease(ease),
-                tween(action.handle, time, {.x = handleX}).ease(ease).then(std::move(arrived))});
-}
-
 Rect actionOf(const SubmachineGun& gun) {
     return around(gun, {"mc_hitbox_ChargingHandle", "mc_hitbox_Trigger", "mc_hitbox_Reload"}, 80);
 }
@@ -40,7 +29,7 @@ LessonPage drawBoltToSear(SubmachineGun& gun) {
         .text = "Drag the cocking handle all the way back and let go.\n"
                 "The bolt stays open, and fires from there. The same stroke clears a jam.",
         .view = actionOf(gun),
-        .cues = {drag(13, 32, action.handle, {action.chargingHandleOpen - action.chargingHandleClosed, 0})},
+        .cues = {drag(13, 32, action.handle, fullStroke(action))},
         .table = {{1, {boltAt(gun, action.chargingHandleClosed), lights({2, 2, 1, 2})}},
                   {15, {runBolt(gun, action.chargingHandleLock, 550ms, Ease::linear), light(3, 2)}}},
     };
@@ -48,12 +37,11 @@ LessonPage drawBoltToSear(SubmachineGun& gun) {
 
 LessonPage fireFromOpenBolt(SubmachineGun& gun) {
     const BoltGroup& action = gun.action;
-    const Point muzzle = gun.shot.flash.clip.position();
     return {
         .title = "Fire",
         .text = "Touch the trigger: the bolt slams forward, fires, and is thrown open again.\n"
                 "On automatic it goes on for as long as your finger stays down.",
-        .view = joined(whole(gun), {muzzle.x, muzzle.y, flashLength, 0}),
+        .view = wholeWithFlash(gun, flashLength),
         .cues = {hold(9, 15, gun.trigger.hitBox)},
         .table = {{1,
                    {boltAt(gun, action.chargingHandleLock), set(gun.trigger.blade, {.rotation = 0}),

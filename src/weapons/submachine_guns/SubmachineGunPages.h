@@ -1,5 +1,6 @@
 #pragma once
 
+#include "weapons/common/lesson/BoltSteps.h"
 #include "weapons/common/lesson/LessonPage.h"
 #include "weapons/submachine_guns/SubmachineGun.h"
 
@@ -7,10 +8,6 @@
 /// `posed`.
 namespace armavox::lesson {
 
-/// Handle and bolt together, at this x of the handle.
-Step boltAt(SubmachineGun& gun, double handleX);
-/// Runs them there. `arrived` follows.
-Step runBolt(SubmachineGun& gun, double handleX, Duration time, Ease ease = Ease::quadOut, Steps arrived = {});
 /// The handle with the travel of its bolt, the trigger and the magazine release.
 Rect actionOf(const SubmachineGun& gun);
 

@@ -7,7 +7,7 @@ namespace armavox {
 
 Transform readTransform(const Element& element);
 Pose readRestPose(const Element& clip, const Transform& toParent);
-Polygon readOutline(const Element& rectOrPolygon, const Transform& toClip);
+Polygon readOutline(const Element& shape, const Transform& toClip);
 Rect readMaskBox(const Element& rect, const Transform& toClip);
 TextField readTextField(const Element& text, const Transform& toClip);
 

@@ -24,4 +24,11 @@ inline Tween& letFall(StageGun& gun, Clip& piece, const Drop& drop) {
     return gun.scope.tween(piece, gun.manualEject ? drop.byHand : drop.fired, end).ease(drop.ease);
 }
 
+/// From the top of a throw, running evenly to the x and rotation of `tumble`. The completion must remove the piece.
+inline Tween& fallOutOfSight(Scope& scope, Clip& piece, Duration time, const Targets& tumble) {
+    constexpr double groundY = 1000;
+    scope.tween(piece, time, {.y = groundY, .alpha = 0}).ease(Ease::sineIn);
+    return scope.tween(piece, time, tumble).ease(Ease::linear);
+}
+
 } // namespace armavox

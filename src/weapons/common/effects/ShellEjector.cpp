@@ -46,7 +46,8 @@ void ShellEjector::tweenBulletDown(Clip& shell, double onwardsX, double spin) {
     // Once clear of the port it falls on the near side, unless the gun throws to the far side.
     if (!sheet_.depth.part.empty())
         shell.bringToFront();
-    bounce_.drop(shell, sheet_.fall, {.x = shell.x() + onwardsX, .rotation = shell.rotation() + spin});
+    const Targets tumble{.x = shell.x() + onwardsX, .rotation = shell.rotation() + spin};
+    fallOutOfSight(gun_.scope, shell, sheet_.fall, tumble).then([this, &shell] { bounce_.land(shell); });
 }
 
 } // namespace armavox

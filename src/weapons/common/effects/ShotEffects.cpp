@@ -27,7 +27,6 @@ void ShotEffects::moveMuzzle(double offsetX) {
 }
 
 void ShotEffects::forwardRecoil() {
-    returning();
     flash.die();
     torch.recoilPeaked();
     barrelSmoke.stopBarrelSmokeAnimation();

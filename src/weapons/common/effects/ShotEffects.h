@@ -39,9 +39,8 @@ public:
     BarrelSmokeLoop barrelSmoke;
     FlickerFlash torch;
 
-    /// For what moves with the recoil, such as a mount: the kick begins, the return begins.
+    /// For what moves with the recoil, such as a mount: the kick begins.
     Signal<> kicking;
-    Signal<> returning;
 
 private:
     void forwardRecoil();

@@ -82,4 +82,9 @@ void BoltGroup::play(RackSound sound) const {
         boltLockForwardSound.play();
 }
 
+void BoltGroup::playOnReachingRear() {
+    if (rackSoundDue() == RackSound::back)
+        boltRackBackSound.play();
+}
+
 } // namespace armavox

@@ -86,6 +86,8 @@ public:
     RackSound rackSoundDue();
     RackSound rackSoundDue(bool atRear, bool atFront);
     void play(RackSound sound) const;
+    /// For a gun whose run home is heard from its start, and so is not announced on arrival.
+    void playOnReachingRear();
 
 private:
     Tween& runIn(Scope& owner, double handleX, Duration time);

@@ -13,7 +13,6 @@ public:
 
     /// The handle comes no further forward than this: the lock point, say, while it is held open.
     void limitTo(double frontX) { frontX_ = frontX; }
-    void freeFullTravel() { limitTo(bolt_.chargingHandleClosed); }
     /// The handle sits in a notch, with only this play.
     void confineTo(Range notch) { notch_ = notch; }
     void leaveNotch() { notch_.reset(); }

@@ -66,6 +66,13 @@ bool Chamber::feed(Duration time) {
     return true;
 }
 
+bool Chamber::extractOrFeed(const Port& port) {
+    if (lead() > port.ejectsAt)
+        return lead() > port.feedsPast && feed(port.glide);
+    extract();
+    return false;
+}
+
 void Chamber::ejectShell() {
     if (!gun_.triggerTouched)
         roundEjectSound_.play();

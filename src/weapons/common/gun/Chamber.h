@@ -11,6 +11,13 @@ struct ChamberSheet {
     Ejection ejection;
 };
 
+/// Where on its way the round is thrown out, and where the next is brought up. Both are values of `Chamber::lead`.
+struct Port {
+    double ejectsAt = 0;
+    double feedsPast = 0;
+    Duration glide = 200ms;
+};
+
 /// The round at the bolt's face, `mc_ChamberRound`. One clip plays every round in turn: it waits out of line, rises
 /// into the chamber, turns into a case, and is hidden when a copy of it is thrown out.
 class Chamber {
@@ -52,6 +59,8 @@ public:
     void extract();
     /// The bolt is on its way home: brings up the round that was readied, if any. True if it did.
     bool feed(Duration time);
+    /// Whichever of the two the round's place calls for. True if it fed one.
+    bool extractOrFeed(const Port& port);
     /// Throws out the round or case, counts it off and ends a jam.
     void ejectShell();
 

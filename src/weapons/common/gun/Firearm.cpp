@@ -8,6 +8,10 @@ Firearm::Firearm(WeaponHost& host, const FirearmSheet& sheet)
                                          *this, sheet.trigger, [this] { fl_FireTheGun(); }, [this] { fl_StopFire(); }),
       shot(*this, sheet.shot) {}
 
+bool Firearm::holdsRoundInChamber() const {
+    return chamber.isSeated() && chamber.isLive() && action.bolt.x() == action.boltClosedX;
+}
+
 void Firearm::killAllEventMonitors() {
     shot.barrelSmoke.stopBarrelSmokeAnimation();
     StageGun::killAllEventMonitors();
@@ -18,26 +22,21 @@ void Firearm::unloadMagOnStart() {
     chamber.empty();
 }
 
-std::optional<std::string> Firearm::field(std::string_view name) const {
-    if (auto flag = flagField(name, {
-                                        {"roundHasEjected", chamber.roundHasEjected},
-                                        {"roundCanTweenUp", chamber.roundCanTweenUp},
-                                        {"silencerEquiped", shot.muzzle == Muzzle::silencer},
-                                    }))
-        return flag;
-    const auto number = numberField(name, {
-                                              {"chargingHandleClosed", action.chargingHandleClosed},
-                                              {"chargingHandleOpen", action.chargingHandleOpen},
-                                              {"chargingHandleLock", action.chargingHandleLock},
-                                              {"boltClosedX", action.boltClosedX},
-                                              {"boltOpenX", action.boltOpenX},
-                                              {"boltLockX", action.boltLockX},
-                                              {"chamberBulletX", chamber.chamberBulletX},
-                                              {"chamberBulletY", chamber.chamberBulletY},
-                                              {"stagingBulletY", chamber.stagingBulletY},
-                                              {"silencerEquipedX", shot.muzzleOffsetX()},
-                                          });
-    return number ? number : StageGun::field(name);
+void Firearm::report(Readout& readout) const {
+    readout.flag("roundHasEjected", chamber.roundHasEjected);
+    readout.flag("roundCanTweenUp", chamber.roundCanTweenUp);
+    readout.flag("silencerEquiped", shot.muzzle == Muzzle::silencer);
+    readout.number("chargingHandleClosed", action.chargingHandleClosed);
+    readout.number("chargingHandleOpen", action.chargingHandleOpen);
+    readout.number("chargingHandleLock", action.chargingHandleLock);
+    readout.number("boltClosedX", action.boltClosedX);
+    readout.number("boltOpenX", action.boltOpenX);
+    readout.number("boltLockX", action.boltLockX);
+    readout.number("chamberBulletX", chamber.chamberBulletX);
+    readout.number("chamberBulletY", chamber.chamberBulletY);
+    readout.number("stagingBulletY", chamber.stagingBulletY);
+    readout.number("silencerEquipedX", shot.muzzleOffsetX());
+    StageGun::report(readout);
 }
 
 } // namespace armavox

@@ -25,10 +25,13 @@ public:
     Trigger trigger;
     ShotEffects shot;
 
+    /// A live round lies under a closed bolt, and stays when the magazine goes.
+    bool holdsRoundInChamber() const;
+
     void killAllEventMonitors() override;
     /// Unless it has a magazine to drop, a gun starts with just an empty chamber.
     void unloadMagOnStart() override;
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
 protected:
     Firearm(WeaponHost& host, const FirearmSheet& sheet);

@@ -61,6 +61,13 @@ void MagazineFeed::unloadMagOnStart() {
     unloadMagazine(AutoReload::never);
 }
 
+void MagazineFeed::showWhenRunDry() {
+    chamber_.ejected.listen(gun_.scope, [this] {
+        if (gun_.bulletCount == 0 && gun_.magazineIsSeated())
+            topRound.hide();
+    });
+}
+
 void MagazineFeed::unloadMagazine(AutoReload autoReload) {
     shake_.watch();
     magEjectSound_.play();
@@ -95,7 +102,6 @@ void MagazineFeed::refillMagazine(AutoReload autoReload) {
     topRound.show();
     if (chamber_.roundHasEjected)
         chamber_.showLive(); // it stands for the next round now, though still hidden
-    landed();
     if (gun_.options.autoReload && autoReload == AutoReload::ifChosen)
         reloadMagazine();
 }
@@ -148,13 +154,11 @@ void MagazineFeed::showSwipeBox(bool dropped) {
         swipeBox.setVisible(dropped);
 }
 
-std::optional<std::string> MagazineFeed::field(std::string_view name) const {
-    return StageGun::numberField(name, {
-                                           {"magazineInitialX", *seatedPose.x},
-                                           {"magazineInitialY", *seatedPose.y},
-                                           {"magazineStagingX", *droppedPose.x},
-                                           {"magazineStagingY", *droppedPose.y},
-                                       });
+void MagazineFeed::report(Readout& readout) const {
+    readout.number("magazineInitialX", *seatedPose.x);
+    readout.number("magazineInitialY", *seatedPose.y);
+    readout.number("magazineStagingX", *droppedPose.x);
+    readout.number("magazineStagingY", *droppedPose.y);
 }
 
 } // namespace armavox

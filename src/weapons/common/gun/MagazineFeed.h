@@ -55,12 +55,13 @@ public:
     void reloadMagazine();
     /// The gun's first state: no magazine, and nothing in the chamber.
     void unloadMagOnStart();
+    /// For a gun whose top round can be seen through the port: hides it once the last has been thrown out.
+    void showWhenRunDry();
     /// Forgets a swipe that is under way.
     void fl_ResetInitialMagTouch() { initialMagFingerLocation_.reset(); }
 
     bool isOut() const { return !gun_.magazineInGun && !gun_.magazineIsAnimating; }
-    /// For the gun's `field`.
-    std::optional<std::string> field(std::string_view name) const;
+    void report(Readout& readout) const;
 
     Clip& magazine;
     Clip& topRound;
@@ -74,7 +75,6 @@ public:
     Signal<> dropping;
     /// It is clear of the gun and begins to fall: at once, unless it enters from the side.
     Signal<> falling;
-    Signal<> landed;
     Signal<> inserting;
     Signal<> seated;
 

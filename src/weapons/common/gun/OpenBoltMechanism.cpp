@@ -30,10 +30,6 @@ bool OpenBoltMechanism::roundIsBehindPort() const {
     return chamber.lead() <= -slack;
 }
 
-bool OpenBoltMechanism::holdsRoundInChamber() const {
-    return chamber.isSeated() && chamber.isLive() && action.bolt.x() == action.boltClosedX;
-}
-
 void OpenBoltMechanism::roundFollowsBolt() {
     chamber.follow(action.bolt);
     if (chamber.lead() > slack) {

@@ -49,8 +49,6 @@ public:
 
     /// Cocked, with or without ammunition.
     bool isReady() const override { return boltIsAtSear(); }
-    /// A live round lies under a closed bolt, and stays when the magazine goes.
-    bool holdsRoundInChamber() const;
 
 protected:
     OpenBoltMechanism(WeaponHost& host, const OpenBoltSheet& sheet);

@@ -1,7 +1,6 @@
 #include "weapons/common/gun/StageGun.h"
 
 #include <array>
-#include <charconv>
 
 namespace armavox {
 
@@ -48,53 +47,26 @@ Clip& StageGun::addEffect(const Symbol& symbol, Depth depth) {
 }
 
 std::optional<std::string> StageGun::field(std::string_view name) const {
+    Readout readout(name);
+    report(readout);
+    return readout.answer();
+}
+
+void StageGun::report(Readout& readout) const {
     constexpr std::array modes{"safe", "semi", "auto", "autoslow"};
-    if (name == "firingMode")
-        return modes[static_cast<std::size_t>(firingMode)];
-    if (auto number = numberField(
-            name,
-            {{"bulletCount", bulletCount}, {"magazineCapacity", options.magazineCapacity}, {"stageGunX", stageGunX()}}))
-        return number;
-
-    return flagField(name, {
-                               {"unlimitedAmmo", options.unlimitedAmmo},
-                               {"autoReload", options.autoReload},
-                               {"simulateJams", options.simulateJams},
-                               {"simulateSmokeEffects", options.simulateSmokeEffects},
-                               {"enableCameraFlash", options.enableCameraFlash},
-                               {"enableFlashPulsate", options.enableFlashPulsate},
-                               {"useAccelerometer", options.useAccelerometer},
-                               {"enableWiggleBelt", options.enableWiggleBelt},
-                               {"simulateOverHeating", options.simulateOverHeating},
-                               {"magazineInGun", magazineInGun},
-                               {"magazineIsAnimating", magazineIsAnimating},
-                               {"rifleIsJammed", rifleIsJammed},
-                               {"boltReleaseEngaged", boltReleaseEngaged},
-                               {"isCocked", isCocked},
-                               {"repeatCycle", repeatCycle},
-                               {"triggerTouched", triggerTouched},
-                               {"manualEject", manualEject},
-                               {"ready", isReady()},
-                           });
-}
-
-std::optional<std::string> StageGun::flagField(std::string_view name, std::initializer_list<NamedFlag> flags) {
-    for (const auto& [flagName, value] : flags) {
-        if (flagName == name)
-            return value ? "true" : "false";
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> StageGun::numberField(std::string_view name, std::initializer_list<NamedNumber> numbers) {
-    for (const auto& [numberName, value] : numbers) {
-        if (numberName == name) {
-            std::array<char, 32> text{};
-            return std::string(text.data(),
-                               std::to_chars(text.begin(), text.end(), value, std::chars_format::general, 12).ptr);
-        }
-    }
-    return std::nullopt;
+    readout.word("firingMode", modes[static_cast<std::size_t>(firingMode)]);
+    readout.number("bulletCount", bulletCount);
+    readout.number("stageGunX", stageGunX());
+    readout.flag("magazineInGun", magazineInGun);
+    readout.flag("magazineIsAnimating", magazineIsAnimating);
+    readout.flag("rifleIsJammed", rifleIsJammed);
+    readout.flag("boltReleaseEngaged", boltReleaseEngaged);
+    readout.flag("isCocked", isCocked);
+    readout.flag("repeatCycle", repeatCycle);
+    readout.flag("triggerTouched", triggerTouched);
+    readout.flag("manualEject", manualEject);
+    readout.flag("ready", isReady());
+    options.report(readout);
 }
 
 } // namespace armavox

@@ -2,37 +2,13 @@
 
 #include "platform/display/Inspectable.h"
 #include "weapons/common/WeaponHost.h"
+#include "weapons/common/gun/Depth.h"
+#include "weapons/common/gun/GunOptions.h"
+#include "weapons/common/gun/Readout.h"
 
 namespace armavox {
 
 enum class FiringMode { safe, semi, automatic, autoslow };
-
-/// What the stage sets from the user's choices.
-struct GunOptions {
-    int magazineCapacity = 0; ///< rounds that one loading adds
-    bool unlimitedAmmo = false;
-    bool autoReload = false;
-    bool simulateJams = true;
-    bool simulateSmokeEffects = false;
-    bool enableCameraFlash = false;
-    bool enableFlashPulsate = false;
-    bool useAccelerometer = true;
-    bool enableWiggleBelt = false;
-    bool simulateOverHeating = false;
-};
-
-/// Where an effect goes in a gun's drawing order.
-struct Depth {
-    enum class Side { above, below };
-
-    Side side = Side::above;
-    std::string_view part; ///< empty: all of the gun
-
-    static constexpr Depth above(std::string_view part) { return {Side::above, part}; }
-    static constexpr Depth below(std::string_view part) { return {Side::below, part}; }
-    static constexpr Depth top() { return above({}); }
-    static constexpr Depth bottom() { return below({}); }
-};
 
 /// A weapon that can be handled. This is what its stage, its panel and its lesson see, and the state that its
 /// mechanisms share. Its constructor reads the rest poses from the art and starts listening.
@@ -88,12 +64,9 @@ public:
     /// A clip that fingers pass through. Whoever adds it removes it.
     Clip& addEffect(const Symbol& symbol, Depth depth);
 
-    std::optional<std::string> field(std::string_view name) const override;
-    using NamedFlag = std::pair<std::string_view, bool>;
-    /// For `field`: the flag of that name, spelled out.
-    static std::optional<std::string> flagField(std::string_view name, std::initializer_list<NamedFlag> flags);
-    using NamedNumber = std::pair<std::string_view, double>;
-    static std::optional<std::string> numberField(std::string_view name, std::initializer_list<NamedNumber> numbers);
+    std::optional<std::string> field(std::string_view name) const final;
+    /// Offers what `field` can tell. An override offers its own, and then calls its base class's.
+    virtual void report(Readout& readout) const;
 
 protected:
     /// `defaults` hold from the gun's set-up until the stage has placed it and applies the user's options.

@@ -27,7 +27,10 @@ Step set(LessonPart part, Targets values) {
 }
 
 Step show(LessonPart part) {
-    return all({setVisible(part, true), set(part, {.alpha = 1})});
+    return with(std::move(part), [](Clip& clip) {
+        clip.show();
+        clip.setAlpha(1);
+    });
 }
 
 Step hide(LessonPart part) {
@@ -42,10 +45,6 @@ Step setMirrored(LessonPart part, bool mirrored) {
     return with(std::move(part), [mirrored](Clip& clip) { clip.setMirrored(mirrored); });
 }
 
-Step setMask(LessonPart part, LessonPart mask) {
-    return {[part, mask](const LessonScene& scene) { scene[part].setMask(&scene[mask]); }};
-}
-
 Step removeMask(LessonPart part) {
     return with(std::move(part), [](Clip& clip) { clip.setMask(nullptr); });
 }
@@ -55,7 +54,7 @@ Step showFrame(LessonPart part, int frame) {
 }
 
 Step showFrame(LessonPart part, std::string label) {
-    return with(std::move(part), [label](Clip& clip) { clip.showFrame(label); });
+    return with(std::move(part), [label = std::move(label)](Clip& clip) { clip.showFrame(label); });
 }
 
 Step stepFrame(LessonPart part, int by) {
@@ -63,11 +62,7 @@ Step stepFrame(LessonPart part, int by) {
 }
 
 Step playFrom(LessonPart part, std::string label) {
-    return with(std::move(part), [label](Clip& clip) { clip.playFrom(label); });
-}
-
-Step stop(LessonPart part) {
-    return with(std::move(part), [](Clip& clip) { clip.stop(); });
+    return with(std::move(part), [label = std::move(label)](Clip& clip) { clip.playFrom(label); });
 }
 
 Step light(int number, int frame) {

@@ -25,7 +25,6 @@ Step show(LessonPart part);
 Step hide(LessonPart part);
 Step setVisible(LessonPart part, bool visible);
 Step setMirrored(LessonPart part, bool mirrored);
-Step setMask(LessonPart part, LessonPart mask);
 Step removeMask(LessonPart part);
 
 Step showFrame(LessonPart part, int frame);
@@ -33,7 +32,6 @@ Step showFrame(LessonPart part, std::string label);
 /// On by so many frames, or back if negative.
 Step stepFrame(LessonPart part, int by = 1);
 Step playFrom(LessonPart part, std::string label);
-Step stop(LessonPart part);
 
 /// Status light `number` shows frame 1 or 2. A light that no step sets stays dark.
 Step light(int number, int frame);

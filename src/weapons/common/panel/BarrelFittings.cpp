@@ -17,16 +17,19 @@ void BarrelFittings::offerCarryHandle() {
 void BarrelFittings::offerBipod(SlideIn::Opening opening) {
     auto& bipod = panel_.offer<SlideInAccessory>(
         {"bipod", "acc_Btn_Bipod"}, SlideIn{.parts = {"acc_Bipod", "acc_Bipod_Behind"}, .opening = opening});
-    bipod.changing.listen(panel_.scope, [&smoke = shot_.barrelSmoke] { smoke.stopBarrelSmokeAnimation(); });
+    clearsSmoke(bipod);
     shortBarrel.changing.listen(panel_.scope, [&bipod, offset = offset_](bool on) {
         bipod.shiftSeat({on ? offset : 0, 0});
     });
 }
 
-void BarrelFittings::offerTripod() {
-    auto& tripod = panel_.offer<SlideInAccessory>({"tripod", "acc_Btn_Tripod"},
-                                                  SlideIn{.parts = {"acc_Tripod"}, .waitsAt = {0, 600}});
-    tripod.changing.listen(panel_.scope, [&smoke = shot_.barrelSmoke] { smoke.stopBarrelSmokeAnimation(); });
+void BarrelFittings::offerTripod(std::vector<SlideIn::Companion> companions) {
+    const SlideIn fromBelow{.parts = {"acc_Tripod"}, .waitsAt = {0, 600}, .companions = std::move(companions)};
+    clearsSmoke(panel_.offer<SlideInAccessory>({"tripod", "acc_Btn_Tripod"}, fromBelow));
+}
+
+void BarrelFittings::clearsSmoke(Accessory& accessory) const {
+    accessory.changing.listen(panel_.scope, [&smoke = shot_.barrelSmoke] { smoke.stopBarrelSmokeAnimation(); });
 }
 
 } // namespace armavox

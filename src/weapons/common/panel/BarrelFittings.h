@@ -20,7 +20,10 @@ public:
     /// It sits behind whichever muzzle there is, even if that changes while it slides.
     void offerBipod(SlideIn::Opening opening = SlideIn::Opening::slidesInPlace);
     /// It comes up from below.
-    void offerTripod();
+    void offerTripod(std::vector<SlideIn::Companion> companions = {});
+
+    /// Fitting or removing it ends the barrel's smoke.
+    void clearsSmoke(Accessory& accessory) const;
 
     /// For what else a gun has to move with its muzzle.
     Accessory& shortBarrel;

@@ -12,6 +12,11 @@ constexpr int unlimitedRounds = 100000;
 // The stage's children, from the bottom; its controls lie above them.
 enum Layer : std::size_t { backgroundLayer, gunLayer, panelLayer };
 
+void debugTimes(Device& device, std::size_t times, std::string_view line) {
+    for (; times > 0; --times)
+        device.debug(line);
+}
+
 std::string spelled(double number) {
     return (std::ostringstream{} << number).str();
 }
@@ -38,18 +43,13 @@ StageBuilder::StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const St
 
 void StageBuilder::end() {
     Device& device = runtime_.device;
-    if (description_.panel) {
-        for (std::size_t left = stage_[description_.panel->name].children().size(); left > 0; --left)
-            device.debug("removing all accys children");
-    }
+    if (description_.panel)
+        debugTimes(device, stage_[description_.panel->name].children().size(), "removing all accys children");
     device.debug("killing all event monitors" + std::string(60, '!'));
     gun_.killAllEventMonitors();
-    for (std::size_t left = gun_.children().size(); left > 0; --left)
-        device.debug("removing all children");
-    for (const auto& child : stage_.children()) {
-        if (child.get() != &gun_)
-            device.debug("removing everything on stage");
-    }
+    debugTimes(device, gun_.children().size(), "removing all children");
+    debugTimes(device, stage_.children().size() - 1, "removing everything on stage"); // but the gun
+
     if (host_.torch().cameraAccessNeeded())
         host_.torch().fl_killFlashCall();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/display/Orientation.h"
-#include "weapons/common/gun/StageGun.h"
+#include "weapons/common/gun/GunOptions.h"
 #include "weapons/common/stage/StageOption.h"
 
 namespace armavox {
+
+class SettingsStore;
 
 /// The choices in a stage's menu, stored or only being tried.
 struct StageSettings {

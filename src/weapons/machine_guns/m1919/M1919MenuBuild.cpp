@@ -1,6 +1,7 @@
 #include "weapons/machine_guns/m1919/M1919MenuBuild.h"
 
 #include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/machine_guns/m1919/m1919_All.h"
 
 namespace armavox {

@@ -1,6 +1,7 @@
 #include "weapons/machine_guns/m2_browning/M2BrowningMenuBuild.h"
 
 #include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/machine_guns/m2_browning/M2_Browning_All.h"
 
 namespace armavox {
@@ -8,7 +9,7 @@ namespace {
 
 void equip(M2_Browning_All& gun, AccessoryPanel& panel) {
     BarrelFittings fittings(panel, gun.shot, {.offset = -885});
-    fittings.shortBarrel.changing.listen(panel.scope, [&gun] { gun.shot.barrelSmoke.stopBarrelSmokeAnimation(); });
+    fittings.clearsSmoke(fittings.shortBarrel);
     fittings.offerTripod();
 }
 

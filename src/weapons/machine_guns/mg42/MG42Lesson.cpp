@@ -1,5 +1,6 @@
 #include "weapons/machine_guns/mg42/MG42Lesson.h"
 
+#include "weapons/common/lesson/BoltSteps.h"
 #include "weapons/common/lesson/Framing.h"
 #include "weapons/common/lesson/Lesson.h"
 #include "weapons/machine_guns/BeltPages.h"
@@ -18,11 +19,6 @@ Step offSafe() {
 
 Rect actionOf(const mg42_All& gun) {
     return around(gun, {"hitbox_CoverButton", "mc_hitbox_ChargingHandle", "mc_hitbox_Trigger"}, 140);
-}
-
-Step runHandleAndBolt(const BoltGroup& action, double handleX) {
-    return all({tween(action.handle, 500ms, {.x = handleX}).linear(),
-                tween(action.bolt, 500ms, {.x = action.boltXFor(handleX)}).linear()});
 }
 
 LessonPage safety(mg42_All& gun) {
@@ -48,9 +44,9 @@ LessonPage cock(mg42_All& gun) {
         .table = {{1,
                    {beltInTray(gun.feed), set(action.handle, {.x = action.chargingHandleClosed}),
                     lights({2, 2, 1, 2})}},
-                  {39, {showFrame(action.handle, "up"), runHandleAndBolt(action, action.chargingHandleOpen)}},
+                  {39, {showFrame(action.handle, "up"), runBolt(gun, action.chargingHandleOpen, 500ms, Ease::linear)}},
                   {54, {light(3, 2)}},
-                  {60, {runHandleAndBolt(action, action.chargingHandleClosed)}},
+                  {60, {runBolt(gun, action.chargingHandleClosed, 500ms, Ease::linear)}},
                   {75, {showFrame(action.handle, "down")}}},
     };
 }
@@ -58,12 +54,11 @@ LessonPage cock(mg42_All& gun) {
 LessonPage fire(mg42_All& gun) {
     const BoltGroup& action = gun.action;
     const BeltPiece& belt = gun.feed.belt.piece;
-    const Point muzzle = gun.shot.flash.clip.position();
     return {
         .title = "Fire",
         .text = "The gun fires for as long as you hold the trigger.\n"
                 "Keep your bursts short: when the heat gauge is full, it jams.",
-        .view = joined(whole(gun), {muzzle.x, muzzle.y, flashLength, 0}),
+        .view = wholeWithFlash(gun, flashLength),
         .cues = {hold(9, 15, gun.trigger.hitBox).from(Side::left)},
         .table = {{1, {beltInTray(gun.feed), set(action.bolt, {.x = action.boltClosedX}), lights({2, 2, 2, 2})}},
                   {10,

@@ -1,6 +1,7 @@
 #include "weapons/machine_guns/mg42/MG42MenuBuild.h"
 
 #include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/machine_guns/mg42/mg42_All.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@ namespace {
 
 constexpr double shortBarrelOffset = -508;
 
-const SlideIn tripodWithTrigger{
-    .parts = {"acc_Tripod"}, .waitsAt = {0, 600}, .companions = {{"acc_Tripod_Trigger", {0, 500}}}};
-
 void equip(mg42_All& gun, AccessoryPanel& panel) {
     BarrelFittings fittings(panel, gun.shot, {.offset = shortBarrelOffset});
     for (Clip* sight : {&gun.frontSight.part, &gun.frontSight.hitBox})
@@ -20,9 +18,8 @@ void equip(mg42_All& gun, AccessoryPanel& panel) {
             sight->setX(restX + (isShort ? shortBarrelOffset : 0));
         });
     fittings.offerBipod(SlideIn::Opening::rests);
-    Accessory& tripod = panel.offer<SlideInAccessory>({"tripod", "acc_Btn_Tripod"}, tripodWithTrigger);
-    for (Accessory* fitting : {&fittings.shortBarrel, &tripod})
-        fitting->changing.listen(panel.scope, [&gun] { gun.shot.barrelSmoke.stopBarrelSmokeAnimation(); });
+    fittings.offerTripod({{.part = "acc_Tripod_Trigger", .waitsAt = {0, 500}}});
+    fittings.clearsSmoke(fittings.shortBarrel);
 }
 
 /// With the option off the gauge keeps its last pose.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "weapons/common/stage/StageDescription.h"
-
 namespace armavox {
+
+struct StageDescription;
 
 StageDescription MG42MenuBuild();
 

@@ -141,12 +141,11 @@ void mg42_All::closeOnOpenFeed() {
     shot.torch.burstEnded();
 }
 
-std::optional<std::string> mg42_All::field(std::string_view name) const {
-    if (auto number =
-            numberField(name, {{"heatCounter", heat.heatCounter()}, {"shortBarrelOffsetX", shot.muzzleOffsetX()}}))
-        return number;
-    const auto ofFeed = feed.field(name);
-    return ofFeed ? ofFeed : DetachedHandleGun::field(name);
+void mg42_All::report(Readout& readout) const {
+    readout.number("heatCounter", heat.heatCounter());
+    readout.number("shortBarrelOffsetX", shot.muzzleOffsetX());
+    feed.report(readout);
+    DetachedHandleGun::report(readout);
 }
 
 } // namespace armavox

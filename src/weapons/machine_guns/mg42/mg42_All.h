@@ -16,7 +16,7 @@ public:
     bool isReady() const override { return DetachedHandleGun::isReady() && handleIsHome(); }
     /// It starts without a belt, and unlimited ammunition needs none.
     void unloadMagOnStart() override {}
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     BeltFeed feed;
     OverheatModel heat;

@@ -43,8 +43,8 @@ LessonPage safetyOff(Luger_All& gun) {
 LessonPage rack(Luger_All& gun) {
     return {
         .title = "Chamber a round",
-        .text = "Drag the round knob of the toggle up and back, then let go.\nThis loads the first round, and also "
-                "clears a jam.",
+        .text = "Drag the round knob of the toggle up and back, then let go.\n"
+                "This loads the first round, and also clears a jam.",
         .view = upperHalf,
         .cues = {drag(1, 25, toggleKnob, {-170, -170}).bent(-0.1).from(Side::left)},
         .table = {{1, {offSafe(gun), toggle(gun, 1), lights({2, 2, 1, 2})}},

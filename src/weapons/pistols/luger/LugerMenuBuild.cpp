@@ -1,5 +1,6 @@
 #include "weapons/pistols/luger/LugerMenuBuild.h"
 
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/pistols/luger/Luger_All.h"
 
 namespace armavox {

@@ -46,7 +46,7 @@ const SelectorSheet lugerSelector{
 };
 
 constexpr double boltAheadOfBreechBlock = 650;
-constexpr double feedsAhead = 50; ///< of the point where the round is pulled clear
+constexpr Port port{.ejectsAt = 0, .feedsPast = 50, .glide = 0ms};
 constexpr double indicatorEmpty = 15;
 constexpr Duration crankStep = 25ms;
 
@@ -167,9 +167,7 @@ void Luger_All::boltFollowsToggle() {
 }
 
 void Luger_All::extractAndFeed() {
-    if (chamber.lead() <= 0)
-        chamber.extract();
-    else if (chamber.lead() > feedsAhead && chamber.feed(0ms))
+    if (chamber.extractOrFeed(port))
         scope.tween(toggle.loadedIndicator, 250ms, {.rotation = 0});
 }
 
@@ -199,9 +197,9 @@ void Luger_All::toggleSlidesBack() {
         shot.barrelSmoke.clip.setX(action.handle.x() + muzzleSmokeOffset_);
 }
 
-std::optional<std::string> Luger_All::field(std::string_view name) const {
-    const auto ofMagazine = magazine.field(name);
-    return ofMagazine ? ofMagazine : ClosedBoltMechanism::field(name);
+void Luger_All::report(Readout& readout) const {
+    magazine.report(readout);
+    ClosedBoltMechanism::report(readout);
 }
 
 } // namespace armavox

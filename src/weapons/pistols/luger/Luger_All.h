@@ -13,7 +13,7 @@ public:
     explicit Luger_All(WeaponHost& host);
 
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     SteppedToggleHandle toggle;
     MagazineFeed magazine;

@@ -1,5 +1,6 @@
 #include "weapons/pistols/m1911/M1911MenuBuild.h"
 
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/pistols/m1911/m1911_All.h"
 
 namespace armavox {

@@ -48,7 +48,7 @@ const SelectorSheet thumbSafety{
 
 constexpr double slack = 10;
 constexpr double slideCocksAt = 40;
-constexpr double stagingZone = 50; ///< ahead of the round's placed x
+constexpr Port port{.ejectsAt = 50, .feedsPast = 50};
 constexpr Duration springTime = 100ms;
 
 } // namespace
@@ -56,9 +56,7 @@ constexpr Duration springTime = 100ms;
 m1911_All::m1911_All(WeaponHost& host)
     : ClosedBoltMechanism(host, m1911, {.jamsOneIn = 95}), slide(*this, action, {.hitBox = "mc_ChargingHandle"}),
       slideStop(*this, slide, {.byHand = SlideStopSheet::Locks::atOrBehindNotch, .releaseNudge = 0}),
-      hammer(*this, spurHammer),
-      magazine(*this, chamber, sevenRounds,
-               [this] { return chamber.isSeated() && chamber.isLive() && action.bolt.x() == action.boltClosedX; }),
+      hammer(*this, spurHammer), magazine(*this, chamber, sevenRounds, [this] { return holdsRoundInChamber(); }),
       selector(*this, thumbSafety) {
     wireSlide();
     wireSlideStop();
@@ -184,19 +182,11 @@ void m1911_All::runHome() {
 void m1911_All::monitorBoltActivity() {
     action.boltFollowsHandle();
     chamber.follow(action.bolt);
-    extractOrFeed();
+    chamber.extractOrFeed(port);
     if (action.drawn() >= slideCocksAt)
         cockHandle();
     workSlideStop();
-    if (action.rackSoundDue() == BoltGroup::RackSound::back)
-        action.boltRackBackSound.play();
-}
-
-void m1911_All::extractOrFeed() {
-    if (chamber.lead() <= stagingZone)
-        chamber.extract();
-    else
-        chamber.feed(200ms);
+    action.playOnReachingRear();
 }
 
 void m1911_All::workSlideStop() {
@@ -211,9 +201,9 @@ void m1911_All::workSlideStop() {
     }
 }
 
-std::optional<std::string> m1911_All::field(std::string_view name) const {
-    const auto own = flagField(name, {{"userManuallyLockingBolt", slideStop.userManuallyLockingBolt()}});
-    return own ? own : ClosedBoltMechanism::field(name);
+void m1911_All::report(Readout& readout) const {
+    readout.flag("userManuallyLockingBolt", slideStop.userManuallyLockingBolt());
+    ClosedBoltMechanism::report(readout);
 }
 
 } // namespace armavox

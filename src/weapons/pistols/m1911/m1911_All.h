@@ -16,7 +16,7 @@ public:
 
     bool isReady() const override { return ClosedBoltMechanism::isReady() && action.drawn() == 0; }
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     BoundedHandleDrag slide;
     SlideStopGroup slideStop;
@@ -49,7 +49,6 @@ private:
     void runHome();
 
     void monitorBoltActivity() override;
-    void extractOrFeed();
     void workSlideStop();
 };
 

@@ -1,5 +1,6 @@
 #include "weapons/pistols/p38/P38MenuBuild.h"
 
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/pistols/p38/P38_All.h"
 
 namespace armavox {

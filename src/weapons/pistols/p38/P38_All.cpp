@@ -30,15 +30,21 @@ const DoubleActionPistolSheet p38{
 };
 
 constexpr double barrelMaxTravel = 65;
-constexpr double catchPressed = 8;
+
+constexpr SprungSheet heelCatch(Duration pause, Duration back) {
+    return {
+        .part = "mc_MagRelease", .moves = Property::rotation, .travel = 8, .push = 100ms, .pause = pause, .back = back};
+}
 
 } // namespace
 
 P38_All::P38_All(WeaponHost& host)
     : DoubleActionPistol(host, p38), slideStop(*this, slide), barrel_((*this)["mc_Barrel"]),
-      magRelease_((*this)["mc_MagRelease"]), barrelClosedX_(barrel_.x()) {
+      catchLettingOut_(*this, heelCatch(100ms, 100ms)), catchPushedAside_(*this, heelCatch(0ms, 400ms)),
+      barrelClosedX_(barrel_.x()) {
     wireSlideStop();
-    wireMagazineCatch();
+    magazine.dropping.listen(scope, [this] { catchLettingOut_.push(); });
+    magazine.inserting.listen(scope, [this] { catchPushedAside_.push(); });
 }
 
 void P38_All::wireSlideStop() {
@@ -55,24 +61,14 @@ void P38_All::wireSlideStop() {
     });
 }
 
-void P38_All::wireMagazineCatch() {
-    const auto press = [this](Duration hold, Duration tweenMagReleaseTime) {
-        scope.tween(magRelease_, 100ms, {.rotation = catchPressed}).then([this, hold, tweenMagReleaseTime] {
-            scope.tween(magRelease_, tweenMagReleaseTime, {.rotation = 0}).delay(hold);
-        });
-    };
-    magazine.dropping.listen(scope, [press] { press(100ms, 100ms); });
-    magazine.inserting.listen(scope, [press] { press(0ms, 400ms); });
-}
-
 void P38_All::monitorBoltActivity() {
     barrel_.setX(barrelClosedX_ - std::min(action.drawn(), barrelMaxTravel));
     DoubleActionPistol::monitorBoltActivity();
 }
 
-std::optional<std::string> P38_All::field(std::string_view name) const {
-    const auto own = flagField(name, {{"userManuallyLockingBolt", slideStop.userManuallyLockingBolt()}});
-    return own ? own : DoubleActionPistol::field(name);
+void P38_All::report(Readout& readout) const {
+    readout.flag("userManuallyLockingBolt", slideStop.userManuallyLockingBolt());
+    DoubleActionPistol::report(readout);
 }
 
 } // namespace armavox

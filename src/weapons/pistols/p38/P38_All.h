@@ -1,5 +1,6 @@
 #pragma once
 
+#include "weapons/common/gun/SprungPart.h"
 #include "weapons/pistols/DoubleActionPistol.h"
 #include "weapons/pistols/SlideStopGroup.h"
 
@@ -10,17 +11,17 @@ class P38_All final : public DoubleActionPistol {
 public:
     explicit P38_All(WeaponHost& host);
 
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     SlideStopGroup slideStop;
 
 private:
     void wireSlideStop();
-    void wireMagazineCatch();
     void monitorBoltActivity() override;
 
     Clip& barrel_;
-    Clip& magRelease_;
+    SprungPart catchLettingOut_;
+    SprungPart catchPushedAside_;
     double barrelClosedX_;
 };
 

@@ -1,6 +1,7 @@
 #include "weapons/pistols/ppk/PPKMenuBuild.h"
 
 #include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/pistols/ppk/PPK_All.h"
 
 namespace armavox {

@@ -138,4 +138,12 @@ void SixChambers::turnTo(double degrees) {
         each.side.setY(toGun(each.front.position()).y + frontToSideOffset);
 }
 
+void SixChambers::report(Readout& readout) const {
+    readout.number("numberOfShellsEjecting", loadedCount());
+    readout.flag("roundsVisible", roundsVisible_);
+    readout.flag("frontCylinderVisible", frontCylinderVisible_);
+    for (int number = 1; number <= count; ++number)
+        readout.flag("round0" + std::to_string(number) + "IsLoaded", chamber(number).isLoaded);
+}
+
 } // namespace armavox

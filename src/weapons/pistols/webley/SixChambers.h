@@ -45,6 +45,8 @@ public:
     /// Turns the front view, and with it the heights of the side cartridges.
     void turnTo(double degrees);
 
+    void report(Readout& readout) const;
+
     Clip& frontView;
     Signal<> loading;
 

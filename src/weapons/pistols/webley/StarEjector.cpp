@@ -3,7 +3,7 @@
 namespace armavox {
 namespace {
 
-constexpr double starTravel = 50;
+constexpr SprungSheet star{.part = "mc_Barrel.mc_Ejector", .travel = -50, .push = 100ms, .back = 100ms};
 constexpr Duration riseTime = 200ms;
 constexpr Duration delayForSpin = 50ms;
 constexpr Duration fallTime = 600ms;
@@ -12,18 +12,16 @@ constexpr int fallSpins = 3;
 } // namespace
 
 StarEjector::StarEjector(StageGun& gun, SixChambers& chambers)
-    : gun_(gun), chambers_(chambers), barrel_(gun["mc_Barrel"]), star_(barrel_["mc_Ejector"]),
-      ejectorInitialX_(star_.x()), thrownSymbol_(gun.runtime.art.symbol("Webley_Ejected_Rounds")),
-      ejectorSound_(gun.sound("webley_Ejector")), shellsEjectSound_(gun.sound("webley_Shells_Eject")),
+    : gun_(gun), chambers_(chambers), barrel_(gun["mc_Barrel"]), star_(gun, star),
+      thrownSymbol_(gun.runtime.art.symbol("Webley_Ejected_Rounds")), ejectorSound_(gun.sound("webley_Ejector")),
+      shellsEjectSound_(gun.sound("webley_Shells_Eject")),
       shellBounceSingleSound_(gun.sound("NineMM_SingleShell_Bounce")),
       shellBounceGroupSound_(gun.sound("NineMM_GroupShells_Bounce")) {}
 
 void StarEjector::ejectShells() {
     if (chambers_.loadedCount() > 0)
         animateEjectedRounds();
-    gun_.scope.tween(star_, 100ms, {.x = ejectorInitialX_ - starTravel}).then([this] {
-        gun_.scope.tween(star_, 100ms, {.x = ejectorInitialX_});
-    });
+    star_.push();
     ejectorSound_.play();
     chambers_.resetRounds();
 }

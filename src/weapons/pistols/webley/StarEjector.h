@@ -1,5 +1,6 @@
 #pragma once
 
+#include "weapons/common/gun/SprungPart.h"
 #include "weapons/pistols/webley/SixChambers.h"
 
 namespace armavox {
@@ -24,8 +25,7 @@ private:
     StageGun& gun_;
     SixChambers& chambers_;
     const Clip& barrel_;
-    Clip& star_;
-    double ejectorInitialX_;
+    SprungPart star_;
     const Symbol& thrownSymbol_;
     Sound ejectorSound_;
     Sound shellsEjectSound_;

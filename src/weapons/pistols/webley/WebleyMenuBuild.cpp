@@ -1,5 +1,6 @@
 #include "weapons/pistols/webley/WebleyMenuBuild.h"
 
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/pistols/webley/Webley_All.h"
 
 namespace armavox {

@@ -148,27 +148,20 @@ void Webley_All::killAllEventMonitors() {
     StageGun::killAllEventMonitors();
 }
 
-std::optional<std::string> Webley_All::field(std::string_view name) const {
-    if (auto number = numberField(name, {{"currentRound", cylinder_.currentRound()},
-                                         {"numberOfShellsEjecting", chambers.loadedCount()},
-                                         {"shortBarrelOffsetX", shot_.muzzleOffsetX()},
-                                         {"grabRotationOffset", hinge_.grabRotationOffset}}))
-        return number;
-    for (int number = 1; const SixChambers::Chamber& chamber : chambers.all()) {
-        if (name == "round0" + std::to_string(number++) + "IsLoaded")
-            return flagField(name, {{name, chamber.isLoaded}});
-    }
-    const auto own = flagField(name, {{"coverOpen", coverOpen()},
-                                      {"showCylinderFront", showCylinderFront()},
-                                      {"barrelGrab", hinge_.barrelGrab()},
-                                      {"beganOnReload", latch_.beganOnReload()},
-                                      {"ejectorPopped", ejectorPopped_},
-                                      {"ejectedRoundsAnimating", ejector_.ejectedRoundsAnimating()},
-                                      {"roundsVisible", chambers.roundsVisible()},
-                                      {"frontCylinderVisible", chambers.frontCylinderVisible()},
-                                      {"hammerAnimating", lock_.hammerAnimating()},
-                                      {"triggerTouched", lock_.triggerHeld()}});
-    return own ? own : StageGun::field(name);
+void Webley_All::report(Readout& readout) const {
+    readout.number("currentRound", cylinder_.currentRound());
+    readout.number("shortBarrelOffsetX", shot_.muzzleOffsetX());
+    readout.number("grabRotationOffset", hinge_.grabRotationOffset);
+    readout.flag("coverOpen", coverOpen());
+    readout.flag("showCylinderFront", showCylinderFront());
+    readout.flag("barrelGrab", hinge_.barrelGrab());
+    readout.flag("beganOnReload", latch_.beganOnReload());
+    readout.flag("ejectorPopped", ejectorPopped_);
+    readout.flag("ejectedRoundsAnimating", ejector_.ejectedRoundsAnimating());
+    readout.flag("hammerAnimating", lock_.hammerAnimating());
+    readout.flag("triggerTouched", lock_.triggerHeld());
+    chambers.report(readout);
+    StageGun::report(readout);
 }
 
 } // namespace armavox

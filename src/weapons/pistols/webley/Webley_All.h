@@ -22,7 +22,7 @@ public:
     void fitShortBarrel(bool fitted);
 
     void killAllEventMonitors() override;
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     SixChambers chambers;
 

@@ -22,7 +22,7 @@ Step onFastRate(bar_All& gun) {
 }
 
 Row releasePushed(bar_All& gun, int frame) {
-    return {frame, {call([&gun] { gun.tweenMagReleasePush(); })}};
+    return {frame, {call([&gun] { gun.magRelease.push(); })}};
 }
 
 LessonPage selector(bar_All& gun) {

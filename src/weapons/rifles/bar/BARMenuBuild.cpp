@@ -1,6 +1,7 @@
 #include "weapons/rifles/bar/BARMenuBuild.h"
 
 #include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/rifles/bar/bar_All.h"
 
 namespace armavox {

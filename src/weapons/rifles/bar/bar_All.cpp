@@ -55,7 +55,8 @@ const MagazineSheet boxMagazine{
     .swipe = {.hitBox = "mc_Magazine_All", .distance = 30},
 };
 
-constexpr double releaseTravel = 15;
+constexpr SprungSheet releaseButton{
+    .part = "mc_Mag_Release", .travel = 15, .push = 200ms, .pause = 100ms, .back = 125ms};
 
 constexpr BipodSheet bipod{.frontKick = -3, .kick = 60ms};
 constexpr FlipSheet rearSight{
@@ -67,20 +68,14 @@ constexpr FlipSheet shoulderRest{
 
 bar_All::bar_All(WeaponHost& host)
     : DetachedHandleGun(host, bar), magazine(*this, chamber, boxMagazine, [this] { return holdsRoundInChamber(); }),
-      selector(*this), bipod_(*this, bipod), carryHandle_(*this), rearSight_(*this, rearSight),
-      shoulderRest_(*this, shoulderRest), magRelease_((*this)["mc_Mag_Release"]), initialMagReleaseX_(magRelease_.x()) {
+      selector(*this), magRelease(*this, releaseButton), bipod_(*this, bipod), carryHandle_(*this),
+      rearSight_(*this, rearSight), shoulderRest_(*this, shoulderRest) {
     handle.growWhileHeld(2.2);
     // The button is silent while the magazine moves, and goes in only to let one out.
     magazine.releaseWorked.listen(scope, [this, click = sound("bar_MagRelease")] {
         click.play();
         if (magazineInGun)
-            tweenMagReleasePush();
-    });
-}
-
-void bar_All::tweenMagReleasePush() {
-    scope.tween(magRelease_, 200ms, {.x = initialMagReleaseX_ + releaseTravel}).then([this] {
-        scope.tween(magRelease_, 125ms, {.x = initialMagReleaseX_}).delay(100ms);
+            magRelease.push();
     });
 }
 
@@ -98,14 +93,12 @@ Duration bar_All::returnStrokeTime() const {
     return firingMode == FiringMode::autoslow ? slowReturnStroke : cycle.opens;
 }
 
-std::optional<std::string> bar_All::field(std::string_view name) const {
-    if (auto flag = flagField(name, {{"holdingGrip", bipod_.sightIsUp()}}))
-        return flag;
-    if (auto number = numberField(
-            name, {{"shortBarrelOffset", shot.muzzleOffsetX()}, {"initialMagReleaseX", initialMagReleaseX_}}))
-        return number;
-    const auto ofMagazine = magazine.field(name);
-    return ofMagazine ? ofMagazine : DetachedHandleGun::field(name);
+void bar_All::report(Readout& readout) const {
+    readout.flag("holdingGrip", bipod_.sightIsUp());
+    readout.number("shortBarrelOffset", shot.muzzleOffsetX());
+    readout.number("initialMagReleaseX", magRelease.rest);
+    magazine.report(readout);
+    DetachedHandleGun::report(readout);
 }
 
 } // namespace armavox

@@ -4,6 +4,7 @@
 #include "weapons/common/gun/DetachedHandleGun.h"
 #include "weapons/common/gun/FoldingCarryHandleClip.h"
 #include "weapons/common/gun/MagazineFeed.h"
+#include "weapons/common/gun/SprungPart.h"
 #include "weapons/rifles/bar/ChangeLever.h"
 
 namespace armavox {
@@ -14,11 +15,11 @@ public:
     explicit bar_All(WeaponHost& host);
 
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
-    std::optional<std::string> field(std::string_view name) const override;
-    void tweenMagReleasePush();
+    void report(Readout& readout) const override;
 
     MagazineFeed magazine;
     ChangeLever selector;
+    SprungPart magRelease;
 
 private:
     void chooseRecoil() override;
@@ -29,8 +30,6 @@ private:
     FoldingCarryHandleClip carryHandle_;
     FlipPart rearSight_;
     FlipPart shoulderRest_;
-    Clip& magRelease_;
-    double initialMagReleaseX_;
 };
 
 } // namespace armavox

@@ -1,5 +1,7 @@
 #include "weapons/rifles/garand/EnBlocClip.h"
 
+#include "weapons/rifles/ClipToss.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -146,17 +148,7 @@ void EnBlocClip::throwUp(int rounds) {
     Clip& clip = gun_.addEffect(gun_.runtime.art.symbol("garand_ClipAll"), Depth::below("mc_Bolt"));
     showRounds(clip, rounds);
     clip.setPosition({magazine.x(), *seatedPose.y});
-
-    Scope& scope = gun_.scope;
-    scope.tween(clip, 220ms, {.y = -380, .alpha = 0.8}).ease(Ease::sineOut);
-    scope.tween(clip, 200ms, {.rotation = -30}).delay(20ms).ease(Ease::linear);
-    scope.tween(clip, 220ms, {.x = 365}).ease(Ease::linear).then([this, &clip] { letFall(clip); });
-}
-
-void EnBlocClip::letFall(Clip& clip) {
-    clip.bringToFront();
-    gun_.scope.tween(clip, 600ms, {.y = 1000, .alpha = 0}).ease(Ease::sineIn);
-    gun_.scope.tween(clip, 600ms, {.x = 500, .rotation = clip.rotation() - 97}).ease(Ease::linear).then([this, &clip] {
+    tossClip(gun_.scope, clip, {.rising = -30, .falling = -97}, [this, &clip] {
         clip.remove();
         magHitGroundSound_.play();
     });

@@ -43,7 +43,6 @@ private:
     void reloadMagazine();
     void lockMagazine();
     void throwUp(int rounds);
-    void letFall(Clip& clip);
 
     StageGun& gun_;
     OperatingRod& rod_;

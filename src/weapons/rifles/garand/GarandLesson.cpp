@@ -70,8 +70,8 @@ LessonPage closeAction(const RodSteps& rod) {
 LessonPage fire(const RodSteps& rod) {
     return {
         .title = "Fire",
-        .text = "Tap the trigger for each shot. After the eighth, the empty clip flies out with a ping.\nIf it jams, "
-                "pull the rod all the way back and let go.",
+        .text = "Tap the trigger for each shot. After the eighth, the empty clip flies out with a ping.\n"
+                "If it jams, pull the rod all the way back and let go.",
         .view = Rect{-760, -420, 3700, 760},
         .cues = {hold(10, 15, {"mc_hitbox_Trigger", 0.62, 0.3})},
         .table = {{1, {safetyOff(), rod.closed(), set("mc_Trigger", {.rotation = 0}), lights({2, 2, 2, 2})}},
@@ -85,8 +85,8 @@ LessonPage fire(const RodSteps& rod) {
 LessonPage takeClipOut(const RodSteps& rod, EnBlocClip& clip) {
     return {
         .title = "Unload early",
-        .text = "Hold the rod back, and tap the clip latch above it with a second finger.\nWith only one, pull the rod "
-                "once for each round.",
+        .text = "Hold the rod back, and tap the clip latch above it with a second finger.\n"
+                "With only one, pull the rod once for each round.",
         .view = actionView,
         .cues = {drag(26, 88, rodHandle, rodTravel).from(Side::left), tap(69, {clip.latch, 0.25, 0.3})},
         .table = {{1,

@@ -1,7 +1,9 @@
 #include "weapons/rifles/garand/GarandMenuBuild.h"
 
 #include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/rifles/AccessoryTrace.h"
+#include "weapons/rifles/RifleFittings.h"
 #include "weapons/rifles/garand/garand_All.h"
 
 namespace armavox {
@@ -17,11 +19,10 @@ void displaces(Accessory& one, Accessory& other, AccessoryPanel& panel) {
 }
 
 void equip(garand_All& gun, AccessoryPanel& panel) {
-    auto& bayonet = panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"}, SlideIn{.parts = {"acc_Bayonet"}});
+    auto& bayonet = offerBayonet(panel);
     auto& flashHider =
         panel.offer<SlideInAccessory>({"flashhider", "acc_Btn_Flashhider"}, SlideIn{.parts = {"acc_Flashhider"}});
-    auto& scope = panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"},
-                                                SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-600, 0}});
+    auto& scope = offerScope(panel);
 
     displaces(bayonet, flashHider, panel);
     displaces(flashHider, bayonet, panel);

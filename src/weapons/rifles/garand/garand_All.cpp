@@ -78,11 +78,11 @@ void garand_All::fitFlashHider(bool fitted) {
     shot.barrelSmoke.clip.setPosition(fitted ? flashHiderLip : bareMuzzle_);
 }
 
-std::optional<std::string> garand_All::field(std::string_view name) const {
-    const auto own = flagField(name, {{"flashHiderEquiped", shot.muzzle == Muzzle::flashHider},
-                                      {"stripperClipVisible", clip.stripperClipVisible()},
-                                      {"endOfReload", endOfReload_}});
-    return own ? own : OperatingRodRifle::field(name);
+void garand_All::report(Readout& readout) const {
+    readout.flag("flashHiderEquiped", shot.muzzle == Muzzle::flashHider);
+    readout.flag("stripperClipVisible", clip.stripperClipVisible());
+    readout.flag("endOfReload", endOfReload_);
+    OperatingRodRifle::report(readout);
 }
 
 } // namespace armavox

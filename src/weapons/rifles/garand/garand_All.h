@@ -14,7 +14,7 @@ public:
     explicit garand_All(WeaponHost& host);
 
     void fitFlashHider(bool fitted);
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     EnBlocClip clip;
 

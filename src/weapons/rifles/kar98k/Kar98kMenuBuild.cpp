@@ -1,18 +1,17 @@
 #include "weapons/rifles/kar98k/Kar98kMenuBuild.h"
 
-#include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/rifles/AccessoryTrace.h"
+#include "weapons/rifles/RifleFittings.h"
 #include "weapons/rifles/kar98k/kar98_All.h"
 
 namespace armavox {
 namespace {
 
-constexpr double slide = 600;
-
 /// The bayonet's grip lies where the cleaning rod does, so the one leaves as the other arrives.
 void makeRoomFor(Accessory& bayonet, Clip& rod, AccessoryPanel& panel) {
     bayonet.changing.listen(panel.scope, [&rod, &panel, cleaningRodEquipedX = rod.x()](bool on) {
-        const Targets place{.x = cleaningRodEquipedX + (on ? slide : 0), .alpha = on ? 0 : 1};
+        const Targets place{.x = cleaningRodEquipedX + (on ? fittingSlide : 0), .alpha = on ? 0 : 1};
         if (panel.initialSetUp()) {
             rod.set(place);
         } else {
@@ -24,11 +23,9 @@ void makeRoomFor(Accessory& bayonet, Clip& rod, AccessoryPanel& panel) {
 }
 
 void equip(StageGun& gun, AccessoryPanel& panel) {
-    auto& bayonet = panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"},
-                                                  SlideIn{.parts = {"acc_Bayonet"}, .waitsAt = {slide, 0}});
+    auto& bayonet = offerBayonet(panel);
     makeRoomFor(bayonet, gun["acc_Cleaning_Rod"], panel);
-    auto& scope = panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"},
-                                                SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-slide, 0}});
+    auto& scope = offerScope(panel);
 
     traceFully(panel, bayonet, "bayonet");
     traceState(panel, scope, "scope");

@@ -1,5 +1,6 @@
 #include "weapons/rifles/m1_carbine/M1CarbineLesson.h"
 
+#include "weapons/common/lesson/BoltSteps.h"
 #include "weapons/common/lesson/Lesson.h"
 #include "weapons/common/lesson/MagazinePages.h"
 #include "weapons/rifles/RodSteps.h"
@@ -56,7 +57,7 @@ LessonPage chargeSlide(m1Carbine_All& gun) {
         .title = "Chamber a round",
         .text = "Drag the slide's handle all the way back, and let go.\nDo the same to clear a jam.",
         .view = actionView,
-        .cues = {drag(16, 37, slideHandle, {gun.action.chargingHandleOpen - gun.action.chargingHandleClosed, 0})},
+        .cues = {drag(16, 37, slideHandle, fullStroke(gun.action))},
         .table = {{1, {offSafe(gun), slide.closed(), light(2, 2), light(3, 1)}},
                   {18, {slide.opens(550ms, Ease::linear)}},
                   {38, {slide.closes(100ms), light(3, 2)}}},

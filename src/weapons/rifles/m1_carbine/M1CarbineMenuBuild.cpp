@@ -1,14 +1,15 @@
 #include "weapons/rifles/m1_carbine/M1CarbineMenuBuild.h"
 
 #include "weapons/common/panel/MagazineSwapAccessory.h"
-#include "weapons/common/panel/SlideInAccessory.h"
+#include "weapons/common/stage/StageDescription.h"
+#include "weapons/rifles/RifleFittings.h"
 #include "weapons/rifles/m1_carbine/m1Carbine_All.h"
 
 namespace armavox {
 namespace {
 
 void equip(m1Carbine_All& gun, AccessoryPanel& panel) {
-    panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"}, SlideIn{.parts = {"acc_Bayonet"}});
+    offerBayonet(panel);
     auto& stock = panel.offer<FrameSwitchAccessory>({"stock", "acc_Btn_Stock"}, "mc_Receiver");
     stock.changed.listen(panel.scope, [&gun](bool on) { gun.fitFoldingStock(on); });
     panel.offer<MagazineSwapAccessory>(MagazineSwapAccessory::names, MagazineSwap{.magazine = gun.magazine,

@@ -128,12 +128,11 @@ void m1Carbine_All::fitFoldingStock(bool fitted) {
     stock_.hitBox.setInput(fitted);
 }
 
-std::optional<std::string> m1Carbine_All::field(std::string_view name) const {
-    if (auto flag =
-            flagField(name, {{"manualBoltReleaseEngaged", boltLock.isEngaged()}, {"sightIsUp", stock_.sightIsUp()}}))
-        return flag;
-    const auto ofMagazine = magazine.field(name);
-    return ofMagazine ? ofMagazine : OperatingRodRifle::field(name);
+void m1Carbine_All::report(Readout& readout) const {
+    readout.flag("manualBoltReleaseEngaged", boltLock.isEngaged());
+    readout.flag("sightIsUp", stock_.sightIsUp());
+    magazine.report(readout);
+    OperatingRodRifle::report(readout);
 }
 
 } // namespace armavox

@@ -20,7 +20,7 @@ public:
 
     void fitFoldingStock(bool fitted);
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     MagazineFeed magazine;
     ManualBoltLock boltLock;

@@ -1,13 +1,14 @@
 #include "weapons/rifles/mosin_nagant/MosinNagantMenuBuild.h"
 
 #include "weapons/common/panel/BarrelFittings.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/rifles/AccessoryTrace.h"
+#include "weapons/rifles/RifleFittings.h"
 #include "weapons/rifles/mosin_nagant/mosinNagant_All.h"
 
 namespace armavox {
 namespace {
 
-constexpr double slide = 600;
 constexpr double shortBarrelOffset = -930;
 
 /// It comes from the same place to whichever muzzle there is, and the barrel cannot change under it on the way.
@@ -15,7 +16,7 @@ void fitToMuzzle(SlideInAccessory& bayonet, Accessory& shortBarrel, Scope& scope
     shortBarrel.canToggle = [&bayonet] { return !bayonet.animating(); };
     shortBarrel.changing.listen(scope, [&bayonet](bool on) {
         const double offset = on ? shortBarrelOffset : 0;
-        bayonet.waitAt({slide - offset, 0});
+        bayonet.waitAt({fittingSlide - offset, 0});
         bayonet.shiftSeat({offset, 0});
     });
 }
@@ -31,15 +32,13 @@ void twistToLock(Accessory& bayonet, Clip& socket, Scope& scope) {
 
 void equip(mosinNagant_All& gun, AccessoryPanel& panel) {
     const BarrelFittings barrel(panel, gun.shot, {.part = "mc_Receiver", .offset = shortBarrelOffset});
-    barrel.shortBarrel.changing.listen(panel.scope, [&gun] { gun.shot.barrelSmoke.stopBarrelSmokeAnimation(); });
+    barrel.clearsSmoke(barrel.shortBarrel);
 
-    auto& bayonet = panel.offer<SlideInAccessory>({"bayonet", "acc_Btn_Bayonet"},
-                                                  SlideIn{.parts = {"acc_Bayonet"}, .waitsAt = {slide, 0}});
+    auto& bayonet = offerBayonet(panel);
     fitToMuzzle(bayonet, barrel.shortBarrel, panel.scope);
     twistToLock(bayonet, gun["acc_Bayonet"], panel.scope);
 
-    auto& scope = panel.offer<SlideInAccessory>({"scope", "acc_Btn_Scope"},
-                                                SlideIn{.parts = {"acc_Scope"}, .waitsAt = {-slide, 0}});
+    auto& scope = offerScope(panel);
 
     traceFully(panel, barrel.shortBarrel, "shortBarrel");
     traceFully(panel, bayonet, "bayonet");

@@ -1,5 +1,6 @@
 #include "weapons/rifles/stg44/Stg44Lesson.h"
 
+#include "weapons/common/lesson/BoltSteps.h"
 #include "weapons/common/lesson/Lesson.h"
 #include "weapons/common/lesson/MagazinePages.h"
 #include "weapons/rifles/stg44/stg44_All.h"
@@ -40,7 +41,7 @@ LessonPage rack(const BoltGroup& action) {
         .title = "Chamber a round",
         .text = "Drag the cocking handle all the way back and let go.\nDo the same to clear a jam.",
         .view = actionView,
-        .cues = {drag(16, 37, action.handle, {action.chargingHandleOpen - action.chargingHandleClosed, 0})},
+        .cues = {drag(16, 37, action.handle, fullStroke(action))},
         .table = {{1, {setToAutomatic(), set(action.handle, {.x = action.chargingHandleClosed}), lights({2, 2, 1, 2})}},
                   {18, {tween(action.handle, 550ms, {.x = action.chargingHandleOpen}).linear()}},
                   {38, {tween(action.handle, 100ms, {.x = action.chargingHandleClosed}).linear(), light(3, 2)}}},

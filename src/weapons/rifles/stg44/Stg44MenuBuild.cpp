@@ -1,5 +1,6 @@
 #include "weapons/rifles/stg44/Stg44MenuBuild.h"
 
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/rifles/stg44/stg44_All.h"
 
 namespace armavox {

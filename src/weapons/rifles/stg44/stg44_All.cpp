@@ -52,8 +52,7 @@ const SelectorSheet safetyLever{
                   {FiringMode::semi, "mc_hitbox_Semi", stg44_All::safetyOffRotation}},
 };
 
-constexpr double ejectsAtLead = -100; ///< of the round over its placed x
-constexpr double feedsAtLead = 10;
+constexpr Port port{.ejectsAt = -100, .feedsPast = 10};
 
 } // namespace
 
@@ -65,7 +64,7 @@ stg44_All::stg44_All(WeaponHost& host)
     handle.growWhileHeld(1.33);
     selector.guardSafeBox();
     selector.selected.listen(scope, [this] { leverMoved(); });
-    chamber.ejected.listen(scope, [this] { showEmptyMagazine(); });
+    magazine.showWhenRunDry();
     handle.released.listen(scope, [this] { handleLetGo(); });
     (*this)["mc_hitbox_FireSelector2"].on(Touch::begin, scope, [this] { fl_FireSelector2_Switch(); });
 }
@@ -73,24 +72,14 @@ stg44_All::stg44_All(WeaponHost& host)
 void stg44_All::monitorBoltActivity() {
     action.boltFollowsHandle();
     chamber.follow(action.bolt);
-    if (chamber.lead() <= ejectsAtLead)
-        chamber.extract();
-    else if (chamber.lead() > feedsAtLead)
-        chamber.feed(200ms);
-    if (action.rackSoundDue() == BoltGroup::RackSound::back)
-        action.boltRackBackSound.play();
+    chamber.extractOrFeed(port);
+    action.playOnReachingRear();
 }
 
 void stg44_All::handleLetGo() const {
     // The whole run home is heard, so its sound starts here and not on arrival.
     if (action.drawn() > 0)
         action.boltLockForwardSound.play();
-}
-
-void stg44_All::showEmptyMagazine() {
-    // Its top round can be seen through the open port.
-    if (bulletCount == 0 && magazineIsSeated())
-        magazine.topRound.hide();
 }
 
 void stg44_All::poseJam() {
@@ -117,9 +106,9 @@ void stg44_All::obeyButton() {
         firingMode = buttonIsOn() ? FiringMode::automatic : FiringMode::semi;
 }
 
-std::optional<std::string> stg44_All::field(std::string_view name) const {
-    const auto ofMagazine = magazine.field(name);
-    return ofMagazine ? ofMagazine : PlainClosedBolt::field(name);
+void stg44_All::report(Readout& readout) const {
+    magazine.report(readout);
+    PlainClosedBolt::report(readout);
 }
 
 } // namespace armavox

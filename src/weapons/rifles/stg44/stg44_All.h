@@ -21,14 +21,13 @@ public:
     Clip& fullAutoButton;
 
     void unloadMagOnStart() override { magazine.unloadMagOnStart(); }
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
 private:
     void monitorBoltActivity() override;
     void poseJam() override;
 
     void handleLetGo() const;
-    void showEmptyMagazine();
     void leverMoved();
     void fl_FireSelector2_Switch();
     void obeyButton();

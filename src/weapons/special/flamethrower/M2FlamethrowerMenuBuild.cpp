@@ -1,5 +1,6 @@
 #include "weapons/special/flamethrower/M2FlamethrowerMenuBuild.h"
 
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/special/flamethrower/m2Flamethrower_All.h"
 
 namespace armavox {

@@ -128,20 +128,17 @@ void m2Flamethrower_All::killAllEventMonitors() {
     silence();
 }
 
-std::optional<std::string> m2Flamethrower_All::field(std::string_view name) const {
-    if (name == "fuelCount")
-        return std::to_string(tanks.fuelCount());
-    if (name == "fuelCapacity")
-        return std::to_string(FuelTanks::fuelCapacity);
-    if (name == "flames")
-        return std::to_string(flames_.alive());
-    const auto flag = flagField(name, {{"safetyEngaged", safetyEngaged_},
-                                       {"triggerPressed", triggerPressed_},
-                                       {"tanksReloading", tanks.tanksReloading()},
-                                       {"intialLoad", tanks.intialLoad()},
-                                       {"fireSoundActive", roar_.sounding()},
-                                       {"hissing", hiss_.sounding()}});
-    return flag ? flag : StageGun::field(name);
+void m2Flamethrower_All::report(Readout& readout) const {
+    readout.number("fuelCount", tanks.fuelCount());
+    readout.number("fuelCapacity", FuelTanks::fuelCapacity);
+    readout.number("flames", flames_.alive());
+    readout.flag("safetyEngaged", safetyEngaged_);
+    readout.flag("triggerPressed", triggerPressed_);
+    readout.flag("tanksReloading", tanks.tanksReloading());
+    readout.flag("intialLoad", tanks.intialLoad());
+    readout.flag("fireSoundActive", roar_.sounding());
+    readout.flag("hissing", hiss_.sounding());
+    StageGun::report(readout);
 }
 
 } // namespace armavox

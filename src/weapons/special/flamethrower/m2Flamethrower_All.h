@@ -26,7 +26,7 @@ public:
 
     void unloadMagOnStart() override { tanks.unloadMagazine(); }
     void killAllEventMonitors() override;
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     FuelTanks tanks;
 

@@ -1,5 +1,6 @@
 #include "weapons/special/grenade/Type97GrenadeMenuBuild.h"
 
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/special/grenade/type97Grenade_All.h"
 
 namespace armavox {

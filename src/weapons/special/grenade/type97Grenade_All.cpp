@@ -32,10 +32,11 @@ void type97Grenade_All::killAllEventMonitors() {
     StageGun::killAllEventMonitors();
 }
 
-std::optional<std::string> type97Grenade_All::field(std::string_view name) const {
-    const auto own =
-        flagField(name, {{"pinIsIn", pinIsIn_}, {"grenadeActivated", grenadeActivated_}, {"hasReset", hasReset_}});
-    return own ? own : StageGun::field(name);
+void type97Grenade_All::report(Readout& readout) const {
+    readout.flag("pinIsIn", pinIsIn_);
+    readout.flag("grenadeActivated", grenadeActivated_);
+    readout.flag("hasReset", hasReset_);
+    StageGun::report(readout);
 }
 
 void type97Grenade_All::listenToPin() {

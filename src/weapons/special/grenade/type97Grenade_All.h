@@ -14,7 +14,7 @@ public:
 
     bool pinIsIn() const { return pinIsIn_; }
     void killAllEventMonitors() override;
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     TwoLayers pin;
     TwoLayers cap;

@@ -1,5 +1,6 @@
 #include "weapons/submachine_guns/mp40/MP40MenuBuild.h"
 
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/submachine_guns/mp40/mp40_All.h"
 
 namespace armavox {

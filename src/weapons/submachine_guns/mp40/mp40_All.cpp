@@ -83,11 +83,11 @@ mp40_All::mp40_All(WeaponHost& host)
     reportTouches();
 }
 
-std::optional<std::string> mp40_All::field(std::string_view name) const {
-    const auto own = flagField(name, {{"holdingGrip", holdingGrip()},
-                                      {"stockIsFolded", stock_.isFlipped()},
-                                      {"stockIsAnimating", stock_.isSwinging()}});
-    return own ? own : SubmachineGun::field(name);
+void mp40_All::report(Readout& readout) const {
+    readout.flag("holdingGrip", holdingGrip());
+    readout.flag("stockIsFolded", stock_.isFlipped());
+    readout.flag("stockIsAnimating", stock_.isSwinging());
+    SubmachineGun::report(readout);
 }
 
 void mp40_All::monitorBoltActivity() {

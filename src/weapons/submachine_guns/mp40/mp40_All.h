@@ -13,7 +13,7 @@ class mp40_All final : public SubmachineGun {
 public:
     explicit mp40_All(WeaponHost& host);
 
-    std::optional<std::string> field(std::string_view name) const override;
+    void report(Readout& readout) const override;
 
     RecoilSpring spring;
 

@@ -1,6 +1,7 @@
 #include "weapons/submachine_guns/ppsh41/PPSh41MenuBuild.h"
 
 #include "weapons/common/panel/MagazineSwapAccessory.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/submachine_guns/ppsh41/ppsh41_All.h"
 
 namespace armavox {

@@ -23,11 +23,11 @@ Step loadedAt(sten_All& gun, double handleX) {
 /// The release is pressed on `frame`, and the magazine swings through its five frames as it travels.
 Table magazineSwings(sten_All& gun, int frame, const std::string& run) {
     Clip& magazine = gun.magazine.magazine;
-    const double rest = gun.magRelease.y();
-    const Step springBackMagRelease = tween(gun.magRelease, 200ms, {.y = rest});
+    const SprungPart& release = gun.magRelease;
+    const Step springBackMagRelease = tween(release.clip, 200ms, release.restPose());
     return {
         {1, {showFrame(magazine, run)}},
-        {frame, {tween(gun.magRelease, 200ms, {.y = rest + sten_All::releaseTravel}).then({springBackMagRelease})}},
+        {frame, {tween(release.clip, 200ms, release.pushedPose()).then({springBackMagRelease})}},
         {during(frame + 6, frame + 10), {stepFrame(magazine)}},
     };
 }

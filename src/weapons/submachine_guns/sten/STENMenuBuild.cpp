@@ -1,5 +1,6 @@
 #include "weapons/submachine_guns/sten/STENMenuBuild.h"
 
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/submachine_guns/sten/sten_All.h"
 
 namespace armavox {

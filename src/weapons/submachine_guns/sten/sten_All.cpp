@@ -63,6 +63,9 @@ const HandleSafetySheet safety{
     .onSafe = HandleSafetySheet::OnSafe::handleHasPlay,
 };
 
+constexpr SprungSheet magazineCatch{
+    .part = "mc_Mag_Release", .moves = Property::y, .travel = 12, .push = 300ms, .pause = 100ms, .back = 400ms};
+
 constexpr int springCoils = 20;
 constexpr Duration flipFrameTime = 65ms;
 
@@ -70,9 +73,8 @@ constexpr Duration flipFrameTime = 65ms;
 
 sten_All::sten_All(WeaponHost& host)
     : SubmachineGun(host, sten), spring(*this, springCoils, RecoilSpring::OnSafe::closesGap),
-      magRelease((*this)["mc_Mag_Release"]), safety_(*this, safety, [this] { return selectedMode(); }),
-      selector_((*this)["mc_FireSelector"]), magReleaseInitialY_(magRelease.y()),
-      fireSelectSound_(sound("ppsh41_FS_Switch")) {
+      magRelease(*this, magazineCatch), safety_(*this, safety, [this] { return selectedMode(); }),
+      selector_((*this)["mc_FireSelector"]), fireSelectSound_(sound("ppsh41_FS_Switch")) {
     (*this)["mc_hitbox_FireSelector"].on(Touch::begin, scope, [this] { fl_FireSelector_Switch(); });
     wireMagazine();
 }
@@ -82,11 +84,10 @@ void sten_All::unloadMagOnStart() {
     magazineInGun = false; // already, since it takes a whole second to come off
 }
 
-std::optional<std::string> sten_All::field(std::string_view name) const {
-    if (auto flag = flagField(name, {{"magazineEmpty", !magazine.topRound.visible()}}))
-        return flag;
-    const auto number = numberField(name, {{"shortBarrelOffset", shot.muzzleOffsetX()}});
-    return number ? number : SubmachineGun::field(name);
+void sten_All::report(Readout& readout) const {
+    readout.flag("magazineEmpty", !magazine.topRound.visible());
+    readout.number("shortBarrelOffset", shot.muzzleOffsetX());
+    SubmachineGun::report(readout);
 }
 
 void sten_All::monitorBoltActivity() {
@@ -107,11 +108,8 @@ void sten_All::fl_FireSelector_Switch() {
 
 void sten_All::wireMagazine() {
     magazine.topRound.hide();
-    chamber.ejected.listen(scope, [this] {
-        if (bulletCount == 0 && magazineIsSeated())
-            magazine.topRound.hide();
-    });
-    magazine.releaseWorked.listen(scope, [this] { tweenMagReleasePush(); });
+    magazine.showWhenRunDry();
+    magazine.releaseWorked.listen(scope, [this] { magRelease.push(); });
     magazine.falling.listen(scope, [this] {
         magazine.magazine.showFrame("flipDown");
         AdvanceMagazinePlayhead("flipUp");
@@ -119,13 +117,7 @@ void sten_All::wireMagazine() {
     magazine.inserting.listen(scope, [this] {
         magazine.magazine.showFrame("flipUp");
         scope.after(100ms, [this] { AdvanceMagazinePlayhead("flipDown"); });
-        tweenMagReleasePush();
-    });
-}
-
-void sten_All::tweenMagReleasePush() {
-    scope.tween(magRelease, 300ms, {.y = magReleaseInitialY_ + releaseTravel}).then([this] {
-        scope.tween(magRelease, 400ms, {.y = magReleaseInitialY_}).delay(100ms);
+        magRelease.push();
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "weapons/common/gun/SprungPart.h"
 #include "weapons/submachine_guns/HandleSafety.h"
 #include "weapons/submachine_guns/RecoilSpring.h"
 #include "weapons/submachine_guns/SubmachineGun.h"
@@ -13,12 +14,10 @@ public:
     explicit sten_All(WeaponHost& host);
 
     void unloadMagOnStart() override;
-    std::optional<std::string> field(std::string_view name) const override;
-
-    static constexpr double releaseTravel = 12;
+    void report(Readout& readout) const override;
 
     RecoilSpring spring;
-    Clip& magRelease;
+    SprungPart magRelease;
 
 private:
     void monitorBoltActivity() override;
@@ -27,12 +26,10 @@ private:
     void fl_FireSelector_Switch();
 
     void wireMagazine();
-    void tweenMagReleasePush();
     void AdvanceMagazinePlayhead(std::string_view stopLabel);
 
     HandleSafety safety_;
     Clip& selector_;
-    double magReleaseInitialY_;
     Sound fireSelectSound_;
 };
 

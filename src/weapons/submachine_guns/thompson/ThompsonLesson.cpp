@@ -19,9 +19,9 @@ Step turnForward(RollOverSelector& selector) {
 }
 
 Step pushCatch(thompson_All& gun) {
-    const CatchSwing& swing = thompson_All::catchSwing;
-    const Step resetMagRelease = tween(gun.magRelease, swing.back, {.rotation = 0}).delay(swing.pause);
-    return tween(gun.magRelease, swing.push, {.rotation = swing.rotation}).then({resetMagRelease});
+    const SprungPart& release = gun.magRelease;
+    const Step resetMagRelease = tween(release.clip, release.sheet.back, release.restPose()).delay(release.sheet.pause);
+    return tween(release.clip, release.sheet.push, release.pushedPose()).then({resetMagRelease});
 }
 
 LessonPage levers(thompson_All& gun) {

@@ -1,6 +1,7 @@
 #include "weapons/submachine_guns/thompson/ThompsonMenuBuild.h"
 
 #include "weapons/common/panel/MagazineSwapAccessory.h"
+#include "weapons/common/stage/StageDescription.h"
 #include "weapons/submachine_guns/thompson/thompson_All.h"
 
 namespace armavox {

@@ -53,18 +53,15 @@ const SubmachineGunSheet thompson{
                  .swipe = swipeOnMagazine},
 };
 
+constexpr SprungSheet magazineCatch{
+    .part = "mc_Mag_Release", .moves = Property::rotation, .travel = 8, .push = 200ms, .pause = 100ms, .back = 125ms};
+
 } // namespace
 
 thompson_All::thompson_All(WeaponHost& host)
-    : SubmachineGun(host, thompson), selector(*this), safety(*this, selector), magRelease((*this)["mc_Mag_Release"]) {
-    magazine.releaseWorked.listen(scope, [this] { tweenMagReleasePush(); });
-    magazine.inserting.listen(scope, [this] { tweenMagReleasePush(); });
-}
-
-void thompson_All::tweenMagReleasePush() {
-    scope.tween(magRelease, catchSwing.push, {.rotation = catchSwing.rotation}).then([this] {
-        scope.tween(magRelease, catchSwing.back, {.rotation = 0}).delay(catchSwing.pause);
-    });
+    : SubmachineGun(host, thompson), selector(*this), safety(*this, selector), magRelease(*this, magazineCatch) {
+    magazine.releaseWorked.listen(scope, [this] { magRelease.push(); });
+    magazine.inserting.listen(scope, [this] { magRelease.push(); });
 }
 
 } // namespace armavox
