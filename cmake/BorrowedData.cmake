@@ -1,0 +1,15 @@
+# Instrumented bakers would crawl, so a sanitized build has the default one bake for it, and links to its data.
+option(ARMAVOX_BORROW_DATA "Use the pictures and sounds of the default preset's build" OFF)
+if(NOT ARMAVOX_BORROW_DATA)
+    return()
+endif()
+
+file(MAKE_DIRECTORY ${PROJECT_SOURCE_DIR}/build/data)
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/build/data ${ARMAVOX_DATA_DIR} SYMBOLIC)
+
+add_custom_target(art ALL
+    COMMAND ${CMAKE_COMMAND} --preset default --log-level=WARNING
+    COMMAND ${CMAKE_COMMAND} --build --preset default --target art sounds
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} COMMENT "Baking in the default build" VERBATIM)
+add_custom_target(sounds)
+add_dependencies(sounds art)
