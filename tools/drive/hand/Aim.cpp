@@ -1,12 +1,12 @@
 #include "drive/hand/Aim.h"
 
+#include "drive/hand/Fumble.h"
 #include "platform/display/Clip.h"
 #include "platform/display/DrawList.h"
 #include "platform/input/HitTest.h"
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace armavox {
 namespace {
@@ -74,8 +74,8 @@ std::string obstacleAt(Clip& root, const Clip& clip, Point stage) {
     return "that " + (&target == &root ? "the bare screen" : target.path()) + " would take the touch";
 }
 
-std::runtime_error outOfReach(Clip& root, const Clip& clip, Point stage) {
-    return std::runtime_error("expected to touch " + clip.path() + ", found " + obstacleAt(root, clip, stage));
+Fumble outOfReach(Clip& root, const Clip& clip, Point stage) {
+    return Fumble("expected to touch " + clip.path() + ", found " + obstacleAt(root, clip, stage));
 }
 
 } // namespace

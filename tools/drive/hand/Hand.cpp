@@ -1,5 +1,6 @@
 #include "drive/hand/Hand.h"
 
+#include "drive/hand/Fumble.h"
 #include "drive/simulation/Simulation.h"
 
 namespace armavox {
@@ -11,7 +12,7 @@ constexpr Duration tapLength = 50ms;
 
 void Hand::down(const std::string& finger, const Spot& spot) {
     if (!fingers_.try_emplace(finger, Finger{++lastId_, spot}).second)
-        throw std::logic_error("finger " + finger + " is already down");
+        throw Fumble("finger " + finger + " is already down");
     simulation_.deliver([&] { simulation_.runtime().input.press(lastId_, spot.point); });
 }
 
@@ -60,7 +61,7 @@ void Hand::liftAll() {
 Hand::Finger& Hand::held(const std::string& finger) {
     const auto found = fingers_.find(finger);
     if (found == fingers_.end())
-        throw std::logic_error("finger " + finger + " is not down");
+        throw Fumble("finger " + finger + " is not down");
     return found->second;
 }
 

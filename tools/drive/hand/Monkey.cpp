@@ -1,6 +1,7 @@
 #include "drive/hand/Monkey.h"
 
 #include "drive/hand/Aim.h"
+#include "drive/hand/Invariants.h"
 #include "drive/simulation/ClipPath.h"
 #include "drive/simulation/Simulation.h"
 #include "platform/display/DrawList.h"
@@ -30,17 +31,26 @@ Monkey::Monkey(Simulation& simulation, Hand& hand, std::uint64_t seed)
     : simulation_(simulation), hand_(hand), random_(~seed) {}
 
 void Monkey::play(long steps, Pen pen) {
-    pen_ = std::move(pen);
     hand_.liftAll();
     simulation_.enterForeground();
+    meddle(steps, std::move(pen));
+}
+
+void Monkey::meddle(long steps, Pen pen) {
+    pen_ = std::move(pen);
     for (; steps > 0; --steps) {
         doSomething();
         runFrames(between(0, 6));
-        if (!pen_.screen.empty() && simulation_.app().label() != pen_.screen)
-            simulation_.deliver([this] { simulation_.app().show(pen_.screen); });
+        returnToPen();
     }
     for (Paw& paw : paws_)
         raise(paw);
+    returnToPen();
+}
+
+void Monkey::returnToPen() {
+    if (!pen_.screen.empty() && simulation_.app().label() != pen_.screen)
+        simulation_.deliver([this] { simulation_.app().show(pen_.screen); });
 }
 
 void Monkey::doSomething() {
@@ -59,6 +69,8 @@ void Monkey::doSomething() {
         {2, &Monkey::write},
         {3, &Monkey::jerk},
         {1, &Monkey::leaveAndReturn},
+        {1, &Monkey::courtAJam},
+        {1, &Monkey::answerForTheAdNetwork},
         {3, &Monkey::pause},
     };
     constexpr int totalWeight =
@@ -76,6 +88,7 @@ void Monkey::runFrames(int count) {
         simulation_.step();
         for (Paw& paw : paws_)
             advance(paw);
+        checkCounts(simulation_);
     }
 }
 
@@ -145,6 +158,25 @@ void Monkey::leaveAndReturn() {
     for (Paw& paw : paws_)
         raise(paw);
     simulation_.enterForeground();
+}
+
+void Monkey::courtAJam() {
+    simulation_.loadAJam();
+}
+
+void Monkey::answerForTheAdNetwork() {
+    FakeAdClient& ads = simulation_.device().adClient();
+    simulation_.deliver([&] {
+        if (ads.banner() == FakeAdClient::Banner::requested)
+            between(0, 3) == 0 ? ads.failBanner() : ads.deliverBanner();
+        else if (ads.interstitial() == FakeAdClient::Interstitial::requested)
+            ads.deliverInterstitial();
+    });
+    if (ads.interstitial() == FakeAdClient::Interstitial::shown) {
+        simulation_.deliver([&] { ads.presentInterstitial(); });
+        runFrames(between(0, 30));
+        simulation_.deliver([&] { ads.dismissInterstitial(); });
+    }
 }
 
 /// Long enough for a stroke to end and a magazine to seat, so that the monkey gets beyond the first step of things.

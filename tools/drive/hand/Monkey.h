@@ -20,7 +20,10 @@ public:
     };
 
     /// A step is one deed and the few frames after it. It ends in the foreground, with all fingers up.
+    /// Throws if a count goes out of bounds on the way.
     void play(long steps, Pen pen = {});
+    /// The same, beside whatever fingers are down already, which stay down.
+    void meddle(long steps, Pen pen);
 
 private:
     /// A finger that is down, and the stroke that it is making.
@@ -32,6 +35,7 @@ private:
         bool liftsAtEnd = false;
     };
 
+    void returnToPen();
     void doSomething();
     void runFrames(int count);
     void advance(Paw& paw);
@@ -46,6 +50,8 @@ private:
     void write();
     void jerk();
     void leaveAndReturn();
+    void courtAJam();
+    void answerForTheAdNetwork();
     void pause();
 
     /// A paw that has just come down, having let go of whatever it held.

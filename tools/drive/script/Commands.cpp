@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "drive/capture/LessonSheet.h"
 #include "drive/hand/Aim.h"
+#include "drive/hand/Invariants.h"
 #include "drive/script/Expectation.h"
 #include "drive/script/Readings.h"
 #include "drive/simulation/ClipPath.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr Duration defaultSlide = 200ms;
 constexpr Duration longestWait = 60s;
-constexpr int jammingRoll = 5;
 
 // Before the launch
 
@@ -74,6 +74,11 @@ void monkey(Driver& driver, Words& words) {
         while (!words.empty());
     }
     driver.monkey.play(steps, std::move(pen));
+}
+
+void rest(Driver& driver, Words&) {
+    driver.hand.liftAll();
+    comeToRest(driver.simulation);
 }
 
 void show(Driver& driver, Words& words) {
@@ -205,6 +210,7 @@ constexpr Named<void (*)(Driver&, Words&)> commands[] = {
     {"up", [](Driver& d, Words& w) { d.hand.up(w.word("a finger")); }},
     {"tap", [](Driver& d, Words& w) { d.hand.tap(spot(d, w)); }},
     {"monkey", monkey},
+    {"rest", rest},
 
     {"accel", accel},
     {"jerk", [](Driver& d, Words&) { d.simulation.jerk(); }},
@@ -213,7 +219,7 @@ constexpr Named<void (*)(Driver&, Words&)> commands[] = {
     {"edit", edit},
     {"background", [](Driver& d, Words&) { d.simulation.enterBackground(); }},
     {"foreground", [](Driver& d, Words&) { d.simulation.enterForeground(); }},
-    {"jam", [](Driver& d, Words&) { d.simulation.runtime().random.loadNextRoll(jammingRoll); }},
+    {"jam", [](Driver& d, Words&) { d.simulation.loadAJam(); }},
     {"ad", ad},
     {"fail", setFailing<true>},
     {"mend", setFailing<false>},

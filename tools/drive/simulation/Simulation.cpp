@@ -1,5 +1,6 @@
 #include "drive/simulation/Simulation.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace armavox {
@@ -83,6 +84,11 @@ void Simulation::jerk() {
     device_.jerk(runtime().scheduler.now());
 }
 
+void Simulation::loadAJam() {
+    constexpr int jammingRoll = 5;
+    runtime().random.loadNextRoll(jammingRoll);
+}
+
 void Simulation::enterBackground() {
     if (!std::exchange(run().inBackground, true))
         deliver([this] { runtime().enterBackground(); });
@@ -117,6 +123,10 @@ bool Simulation::waitUntil(const std::function<bool()>& condition, Duration limi
     for (long frames = framesIn(limit); frames > 0 && !condition(); --frames)
         step();
     return condition();
+}
+
+bool Simulation::silent() const {
+    return std::ranges::all_of(block_, [](float sample) { return sample == 0; });
 }
 
 void Simulation::timed(const Action& appWork) {

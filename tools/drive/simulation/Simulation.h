@@ -35,6 +35,8 @@ public:
     /// Down and up again.
     void pressKey(Key key);
     void jerk();
+    /// The next draw for a jam comes up.
+    void loadAJam();
     /// As in the real window, no frame runs in the background.
     void enterBackground();
     void enterForeground();
@@ -44,6 +46,9 @@ public:
     void wait(Duration duration);
     /// Runs frames until the condition holds, and tells whether it did within the limit.
     bool waitUntil(const std::function<bool()>& condition, Duration limit);
+
+    /// Whether nothing was heard during the last frame.
+    bool silent() const;
 
     /// If set, it is told the real time that the app has taken over each frame and the events before it.
     std::function<void(std::chrono::nanoseconds work)> afterEachFrame;
