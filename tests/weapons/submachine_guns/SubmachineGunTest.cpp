@@ -30,6 +30,19 @@ TEST_F(OpenBolt, AHandleLetGoShortOfTheRoundReturnsButOneLetGoShortOfTheSearFire
            expect gun.mc_Bolt.x 480.5)");
 }
 
+TEST_F(OpenBolt, AHalfDrawnHandleStillReturnsAfterAnotherFingerHasClickedTheTrigger) {
+    load();
+    run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.8 0.7
+           move 1 -60 0
+           tap gun.mc_Magazine_All # any finger that lifts from the gun frees the trigger
+           tap gun.mc_hitbox_Trigger
+           wait 0.3
+           up 1
+           wait 0.3
+           expect gun.mc_Bolt.x 731.5
+           expect plays.sten_Fire 0)");
+}
+
 TEST_F(OpenBolt, TheSearHoldsAHandleThatIsPushedForwardAgain) {
     load();
     run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.8 0.7

@@ -47,7 +47,9 @@ void OpenBoltMechanism::easeHome() {
 void OpenBoltMechanism::fl_FireTheGun() {
     parityIsOdd_ = true;
     chooseRecoil();
-    triggerTouched = repeatCycle = true;
+    // A press that lets no bolt go leaves a held handle to the hand, or it would hang where the finger left it.
+    triggerTouched = !runtime.input.isDragging(action.handle) || (triggerTripsSear() && boltIsBack());
+    repeatCycle = true;
     manualEject = false;
     action.holdOpen(false);
 
