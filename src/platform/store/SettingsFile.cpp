@@ -24,7 +24,11 @@ void SettingsFile::save(const Settings& settings) {
     if (!mayOverwrite_ && files_->exists(path_))
         setAside();
     mayOverwrite_ = true;
-    replace(path_, toJson(settings));
+    const std::string json = toJson(settings);
+    if (files_->exists(path_) && files_->read(path_) == json)
+        files_->sync(path_.parent_path()); // The save that put it there may have failed at this last step.
+    else
+        replace(path_, json);
 }
 
 void SettingsFile::prepareFolder() {

@@ -158,6 +158,12 @@ TEST_F(SettingsStoreTest, TheDraftIsOnDiskBeforeItReplacesTheFile) {
                 ElementsAre("write store.json.new", "sync store.json.new", "rename store.json.new", "sync app"));
 }
 
+TEST_F(SettingsStoreTest, WhatIsOnDiskAlreadyIsNotWrittenAgain) {
+    open().flush();
+    open().flush();
+    EXPECT_THAT(steps, Not(Contains(StartsWith("write"))));
+}
+
 TEST_F(SettingsStoreTest, WhicheverStepFailsTheOldOrTheNewStateIsLeftWhole) {
     for (const std::string old : {R"({"count": 1})", "unreadable"}) {
         startOverWith(old);
