@@ -1,4 +1,5 @@
 #include "platform/linux/Folders.h"
+#include "platform/linux/Heap.h"
 #include "platform/sdl/Image.h"
 #include "platform/sdl/MainLoop.h"
 #include "platform/sdl/SdlDevice.h"
@@ -12,6 +13,7 @@
 int main() try {
     using namespace armavox;
 
+    prepareHeap();
     const std::filesystem::path dataDir = bakedDataFolder();
     const Window window = Window::onScreen();
     window.setIcon(Image::load(dataDir / "icon.svg"));

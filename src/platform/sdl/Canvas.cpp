@@ -16,9 +16,14 @@ Handle<SDL_Renderer> createRenderer(const Window& window) {
     return own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), "cannot draw in the window");
 }
 
-int largestTextureOf(SDL_Renderer* renderer) {
+SDL_RendererInfo infoOf(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
+    return info;
+}
+
+int largestTextureOf(SDL_Renderer* renderer) {
+    const SDL_RendererInfo info = infoOf(renderer);
     const int limit = std::min(info.max_texture_width, info.max_texture_height);
     return limit > 0 ? limit : SDL_MAX_SINT32;
 }
@@ -30,20 +35,31 @@ SDL_Rect nearestPixels(const Rect& rect) {
     return {left, top, nearest(rect.x + rect.width) - left, nearest(rect.y + rect.height) - top};
 }
 
-SDL_Vertex vertexAt(Point point, const Quad& quad) {
-    const auto fraction = [](double value) { return static_cast<float>(std::clamp(value, 0.0, 1.0)); };
-    const Point inWindow = quad.toWindow(point);
-    const auto alpha = static_cast<Uint8>(std::lround(fraction(quad.alpha) * 255));
+float fraction(double value) {
+    return static_cast<float>(std::clamp(value, 0.0, 1.0));
+}
+
+SDL_Color colourOf(const Quad& quad) {
+    return {quad.tint.red, quad.tint.green, quad.tint.blue,
+            static_cast<Uint8>(std::lround(fraction(quad.alpha) * 255))};
+}
+
+/// From the unit square to the rectangle.
+Transform spanning(const Rect& rect) {
+    return {.a = rect.width, .d = rect.height, .x = rect.x, .y = rect.y};
+}
+
+SDL_Vertex vertexAt(Point inWindow, Point texel, SDL_Color colour) {
     return {.position = {static_cast<float>(inWindow.x), static_cast<float>(inWindow.y)},
-            .color = {quad.tint.red, quad.tint.green, quad.tint.blue, alpha},
-            .tex_coord = {fraction((point.x - quad.rect.x) / quad.rect.width),
-                          fraction((point.y - quad.rect.y) / quad.rect.height)}};
+            .color = colour,
+            .tex_coord = {fraction(texel.x), fraction(texel.y)}};
 }
 
 } // namespace
 
 Canvas::Canvas(const Window& window)
-    : renderer_(createRenderer(window)), largestTexture_(largestTextureOf(renderer_.get())) {
+    : renderer_(createRenderer(window)), largestTexture_(largestTextureOf(renderer_.get())),
+      paintsMeshes_((infoOf(renderer_.get()).flags & SDL_RENDERER_SOFTWARE) == 0) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -75,14 +91,54 @@ void Canvas::begin(const Rect& area) {
 }
 
 void Canvas::paint(const Quad& quad, const Polygon& outline) {
-    vertices_.clear();
-    fan_.clear();
+    const Transform toTexture = spanning(quad.rect).inverse();
     for (const Point corner : outline.empty() ? quad.rect.corners() : intersection(quad.rect.corners(), outline))
-        vertices_.push_back(vertexAt(corner, quad));
-    for (int corner = 2; corner < std::ssize(vertices_); ++corner)
-        fan_.insert(fan_.end(), {0, corner - 1, corner});
-    if (!fan_.empty())
-        SDL_RenderGeometry(renderer_.get(), quad.texture, vertices_.data(), vertices_.size(), fan_.data(), fan_.size());
+        vertices_.push_back(vertexAt(quad.toWindow(corner), toTexture(corner), colourOf(quad)));
+    addFan(0);
+    submit(quad);
+}
+
+void Canvas::paint(const Quad& quad, const Mesh& mesh, const Polygon& outline) {
+    if (mesh.triangles.empty())
+        return paint(quad, outline);
+    if (outline.empty()) {
+        const Transform toWindow = quad.toWindow * spanning(quad.rect);
+        const SDL_Color colour = colourOf(quad);
+        for (const auto& [place, texel] : mesh.vertices)
+            vertices_.push_back(vertexAt(toWindow(place), texel, colour));
+        triangles_ = mesh.triangles;
+    } else {
+        addMasked(quad, mesh, transformed(outline, spanning(quad.rect).inverse()));
+    }
+    submit(quad);
+}
+
+void Canvas::addMasked(const Quad& quad, const Mesh& mesh, const Polygon& outline) {
+    const Transform toWindow = quad.toWindow * spanning(quad.rect);
+    const Transform stretch = Transform::scaling(mesh.stretch.x, mesh.stretch.y);
+    const SDL_Color colour = colourOf(quad);
+    for (auto index = mesh.triangles.begin(); index != mesh.triangles.end(); index += 3) {
+        const auto &a = mesh.vertices[index[0]], &b = mesh.vertices[index[1]], &c = mesh.vertices[index[2]];
+        const auto first = static_cast<int>(vertices_.size());
+        for (const Point place : intersection({a.place, b.place, c.place}, outline))
+            vertices_.push_back(vertexAt(toWindow(place), a.texel + stretch(place - a.place), colour));
+        addFan(first);
+    }
+}
+
+void Canvas::addFan(int first) {
+    for (int corner = first + 2; corner < std::ssize(vertices_); ++corner)
+        triangles_.insert(triangles_.end(), {first, corner - 1, corner});
+}
+
+void Canvas::submit(const Quad& quad) {
+    if (quad.opaque)
+        SDL_SetTextureBlendMode(quad.texture, quad.alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    if (!triangles_.empty())
+        SDL_RenderGeometry(renderer_.get(), quad.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           triangles_.data(), static_cast<int>(triangles_.size()));
+    vertices_.clear();
+    triangles_.clear();
 }
 
 Image Canvas::read() {

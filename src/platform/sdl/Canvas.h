@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/display/Symbol.h"
-#include "platform/sdl/Image.h"
+#include "platform/sdl/Cutout.h"
 
 struct SDL_Vertex;
 
@@ -16,6 +16,7 @@ struct Quad {
     Transform toWindow;
     Colour tint{255, 255, 255};
     double alpha = 1;
+    bool opaque = false; ///< every texel is, so at full alpha nothing need be blended
 };
 
 /// A window's pixels: drawn by the GPU with vsync where there is one, and in software otherwise.
@@ -27,21 +28,31 @@ public:
     /// In pixels.
     Rect bounds() const;
     int largestTexture() const { return largestTexture_; }
+    /// SDL's software renderer puts every corner on a whole pixel, and would tear a mesh's picture.
+    bool paintsMeshes() const { return paintsMeshes_; }
     Texture upload(const Image& image);
 
     /// Blacks out the window, and confines painting to `area`.
     void begin(const Rect& area);
     /// Paints what lies within the convex `outline`, or all of the quad if that is empty.
     void paint(const Quad& quad, const Polygon& outline);
+    /// Likewise, for a texture that holds the pieces of a cutout.
+    void paint(const Quad& quad, const Mesh& mesh, const Polygon& outline);
     /// What has been painted since `begin`.
     Image read();
     void present();
 
 private:
+    void addMasked(const Quad& quad, const Mesh& mesh, const Polygon& outline);
+    /// Makes triangles of the convex polygon whose corners are the vertices from `first` on.
+    void addFan(int first);
+    void submit(const Quad& quad);
+
     Handle<SDL_Renderer> renderer_;
     int largestTexture_;
+    bool paintsMeshes_;
     std::vector<SDL_Vertex> vertices_;
-    std::vector<int> fan_;
+    std::vector<int> triangles_;
 };
 
 } // namespace armavox

@@ -28,9 +28,14 @@ public:
         return where->second.value;
     }
 
-    void endFrame() {
-        while (cost_ > budget_ && dropStalest()) {
+    /// Call it only once all that the frame needs has been looked for.
+    void makeRoomFor(std::size_t cost) {
+        while (!entries_.empty() && cost_ + cost > budget_ && dropStalest()) {
         }
+    }
+
+    void endFrame() {
+        makeRoomFor(0);
         ++frame_;
     }
 

@@ -3,6 +3,14 @@
 #include <SDL_image.h>
 
 namespace armavox {
+namespace {
+
+std::span<Image::Pixel> rowOf(const SDL_Surface& surface, int y) {
+    auto* const start = static_cast<std::byte*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+    return {reinterpret_cast<Image::Pixel*>(start), static_cast<std::size_t>(surface.w)};
+}
+
+} // namespace
 
 Image::Image(int width, int height)
     : surface_(
@@ -30,9 +38,17 @@ std::size_t Image::bytes() const {
     return static_cast<std::size_t>(surface_->pitch) * surface_->h;
 }
 
+std::span<Image::Pixel> Image::row(int y) {
+    return rowOf(*surface_, y);
+}
+
+std::span<const Image::Pixel> Image::row(int y) const {
+    return rowOf(*surface_, y);
+}
+
 Colour Image::colourAt(int x, int y) const {
-    const auto* pixel = static_cast<const std::uint8_t*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {pixel[0], pixel[1], pixel[2]};
+    const Pixel pixel = row(y)[x];
+    return {pixel.red, pixel.green, pixel.blue};
 }
 
 void Image::savePng(const std::filesystem::path& file) const {

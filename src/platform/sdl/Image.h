@@ -4,12 +4,17 @@
 #include "platform/sdl/Handles.h"
 
 #include <filesystem>
+#include <span>
 
 namespace armavox {
 
 /// Pixels in main memory, in straight alpha.
 class Image {
 public:
+    struct Pixel {
+        std::uint8_t red, green, blue, alpha;
+    };
+
     /// Transparent white, so that smoothing draws no dark rim around what is put on it.
     Image(int width, int height);
     /// Safe on any thread.
@@ -18,6 +23,8 @@ public:
     int width() const;
     int height() const;
     std::size_t bytes() const;
+    std::span<Pixel> row(int y);
+    std::span<const Pixel> row(int y) const;
     Colour colourAt(int x, int y) const;
     void savePng(const std::filesystem::path& file) const;
     SDL_Surface* surface() const { return surface_.get(); }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <future>
+#include <mutex>
 #include <thread>
 #include <utility>
 
@@ -10,29 +11,48 @@ namespace {
 
 /// A little longer than a zoom takes.
 constexpr int mostFramesPutOff = 15;
+/// Larger pictures are decoded one at a time: a rifle, before it is cut out, takes some 40 MB.
+constexpr int mostPixelsInParallel = 2'500'000;
 
 /// Decodes on all cores, while the caller uploads those that are done.
 class Decoders {
 public:
-    explicit Decoders(const std::set<std::string>& files) {
-        for (const std::string& file : files)
-            images_.push_back(jobs_.emplace_back([&file] { return Image::load(file); }).get_future());
+    Decoders(const std::map<std::string, int>& files, const Canvas& canvas) : canvas_(canvas) {
+        for (const auto& file : files)
+            cutouts_.push_back(
+                jobs_.emplace_back([this, &file] { return decode(file.first, file.second); }).get_future());
+        // One alone is most often a small picture, done before a thread would have started.
+        jobs_.size() == 1 ? work() : startThreads();
+    }
+
+    /// In the order of the files.
+    Cutout next() { return cutouts_[taken_++].get(); }
+
+private:
+    void startThreads() {
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         while (threads_.size() < std::min(cores, jobs_.size()))
             threads_.emplace_back([this] { work(); });
     }
 
-    /// In the order of the files.
-    Image next() { return images_[taken_++].get(); }
-
-private:
     void work() {
         for (std::size_t job = started_++; job < jobs_.size(); job = started_++)
             std::exchange(jobs_[job], {})();
     }
 
-    std::vector<std::packaged_task<Image()>> jobs_;
-    std::vector<std::future<Image>> images_;
+    Cutout decode(const std::string& file, int pixels) {
+        std::unique_lock turn(large_, std::defer_lock);
+        if (pixels > mostPixelsInParallel)
+            turn.lock();
+        Image image = Image::load(file);
+        return canvas_.paintsMeshes() ? Cutout::of(std::move(image), canvas_.largestTexture())
+                                      : Cutout::whole(std::move(image));
+    }
+
+    const Canvas& canvas_;
+    std::mutex large_;
+    std::vector<std::packaged_task<Cutout()>> jobs_;
+    std::vector<std::future<Cutout>> cutouts_;
     std::atomic<std::size_t> started_ = 0;
     std::size_t taken_ = 0;
     std::vector<std::jthread> threads_;
@@ -40,31 +60,31 @@ private:
 
 } // namespace
 
-PictureCache::PictureCache(Canvas& canvas, std::size_t budgetInBytes) : canvas_(canvas), textures_(budgetInBytes) {}
+PictureCache::PictureCache(Canvas& canvas, std::size_t budgetInBytes) : canvas_(canvas), sprites_(budgetInBytes) {}
 
 void PictureCache::prepare(const DrawList& list, const Transform& stageToWindow, Frame frame) {
-    std::set<std::string> lacking;
+    Files lacking;
     auto putOffBefore = std::exchange(framesPutOff_, {});
     for (const DrawItem& item : list) {
         if (!item.picture)
             continue;
         const std::size_t level = levelFor(*item.picture, stageToWindow * item.toStage);
         const std::string& file = item.picture->levels.at(level);
-        if (textures_.find(file))
+        if (sprites_.find(file))
             continue;
         if (frame == Frame::moving && putOffBefore[file] < mostFramesPutOff && standIn(*item.picture, level))
             framesPutOff_[file] = putOffBefore[file] + 1;
         else
-            lacking.insert(file);
+            lacking.emplace(file, (item.picture->width >> level) * (item.picture->height >> level));
     }
     if (!lacking.empty())
         load(lacking);
 }
 
-SDL_Texture* PictureCache::textureOf(const Picture& picture, const Transform& toWindow) {
+const PictureCache::Sprite& PictureCache::spriteOf(const Picture& picture, const Transform& toWindow) {
     const std::size_t level = levelFor(picture, toWindow);
-    const Texture* exact = textures_.find(picture.levels[level]);
-    return (exact ? exact : standIn(picture, level))->get();
+    const Sprite* exact = sprites_.find(picture.levels[level]);
+    return exact ? *exact : *standIn(picture, level);
 }
 
 /// The coarsest level that still has a texel for every pixel, and that the GPU can hold.
@@ -80,15 +100,20 @@ std::size_t PictureCache::levelFor(const Picture& picture, const Transform& toWi
     return level;
 }
 
-Texture* PictureCache::standIn(const Picture& picture, std::size_t level) {
-    return level > 0 ? textures_.find(picture.levels[level - 1]) : nullptr;
+PictureCache::Sprite* PictureCache::standIn(const Picture& picture, std::size_t level) {
+    return level > 0 ? sprites_.find(picture.levels[level - 1]) : nullptr;
 }
 
-void PictureCache::load(const std::set<std::string>& files) {
-    Decoders decoders(files);
-    for (const std::string& file : files) {
-        const Image image = decoders.next();
-        textures_.insert(file, canvas_.upload(image), image.bytes());
+void PictureCache::load(const Files& files) {
+    std::size_t decodedBytes = 0;
+    for (const auto& [file, pixels] : files)
+        decodedBytes += pixels * sizeof(Image::Pixel);
+    sprites_.makeRoomFor(decodedBytes);
+
+    Decoders decoders(files, canvas_);
+    for (const auto& [file, pixels] : files) {
+        auto [image, mesh, opaque] = decoders.next();
+        sprites_.insert(file, {canvas_.upload(image), std::move(mesh), opaque}, image.bytes());
     }
 }
 

@@ -4,7 +4,7 @@
 #include "platform/sdl/Canvas.h"
 #include "platform/sdl/FrameCache.h"
 
-#include <set>
+#include <map>
 
 namespace armavox {
 
@@ -15,22 +15,31 @@ public:
     /// level on its way. A still has no moment to wait.
     enum class Frame { moving, still };
 
+    struct Sprite {
+        Texture texture;
+        Mesh mesh;
+        bool opaque = false;
+    };
+
     PictureCache(Canvas& canvas, std::size_t budgetInBytes);
 
     /// Loads, all at once, what this frame lacks.
     void prepare(const DrawList& list, const Transform& stageToWindow, Frame frame);
     /// For a picture that was prepared with this transform.
-    SDL_Texture* textureOf(const Picture& picture, const Transform& toWindow);
-    void endFrame() { textures_.endFrame(); }
-    std::size_t bytes() const { return textures_.cost(); }
+    const Sprite& spriteOf(const Picture& picture, const Transform& toWindow);
+    void endFrame() { sprites_.endFrame(); }
+    std::size_t bytes() const { return sprites_.cost(); }
 
 private:
+    /// With the number of pixels in each.
+    using Files = std::map<std::string, int>;
+
     std::size_t levelFor(const Picture& picture, const Transform& toWindow) const;
-    Texture* standIn(const Picture& picture, std::size_t level);
-    void load(const std::set<std::string>& files);
+    Sprite* standIn(const Picture& picture, std::size_t level);
+    void load(const Files& files);
 
     Canvas& canvas_;
-    FrameCache<std::string, Texture> textures_;
+    FrameCache<std::string, Sprite> sprites_;
     std::map<std::string, int> framesPutOff_;
 };
 

@@ -31,9 +31,13 @@ void Renderer::drawFrame(const DrawList& list, Orientation orientation, PictureC
 }
 
 void Renderer::paintPicture(const DrawItem& item, const Transform& toWindow) {
-    SDL_Texture* texture = pictures_.textureOf(*item.picture, toWindow);
-    canvas_.paint({.texture = texture, .rect = item.picture->rect, .toWindow = toWindow, .alpha = item.alpha},
-                  item.outline);
+    const auto& [texture, mesh, opaque] = pictures_.spriteOf(*item.picture, toWindow);
+    const Quad quad{.texture = texture.get(),
+                    .rect = item.picture->rect,
+                    .toWindow = toWindow,
+                    .alpha = item.alpha,
+                    .opaque = opaque};
+    canvas_.paint(quad, mesh, item.outline);
 }
 
 } // namespace armavox

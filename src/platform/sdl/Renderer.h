@@ -9,7 +9,7 @@ namespace armavox {
 /// Shows draw lists in a window, letterboxed in black.
 class Renderer {
 public:
-    static constexpr std::size_t defaultPictureBudget = 128 << 20;
+    static constexpr std::size_t defaultPictureBudget = 40 << 20;
 
     /// Throws if `dataDir` lacks the fonts.
     Renderer(const Window& window, const std::filesystem::path& dataDir,

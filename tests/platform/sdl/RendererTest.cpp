@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 namespace armavox {
 namespace {
 
@@ -31,6 +33,29 @@ Rect inkOf(const Image& image) {
             if (image.colourAt(x, y) != black)
                 inked.push_back({x + 0.5, y + 0.5});
     return boundsOf(inked);
+}
+
+/// A patterned ring and a bar that runs off both sides, on a ground of this alpha.
+Image ringOnGround(std::uint8_t ground) {
+    Image image(1000, 600);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool painted = std::abs(std::hypot(x - 500, y - 300) - 280) < 25 || std::abs(y - 300) < 8;
+            image.row(y)[x] = {255, static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8),
+                               painted ? std::uint8_t{160} : ground};
+        }
+    return image;
+}
+
+int largestDifference(const Image& one, const Image& other) {
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y)
+        for (int x = 0; x < one.width(); ++x) {
+            const Colour a = one.colourAt(x, y), b = other.colourAt(x, y);
+            largest =
+                std::max({largest, std::abs(a.red - b.red), std::abs(a.green - b.green), std::abs(a.blue - b.blue)});
+        }
+    return largest;
 }
 
 /// The stage shows at scale 1 with 100 pixels of letterbox on either side. The parameter is SDL's render driver.
@@ -86,6 +111,26 @@ TEST_P(RendererTest, PlacesMirrorsFadesAndMasksPicturesAndKeepsThemOffTheLetterb
         EXPECT_EQ(frame.colourAt(x, y), colour) << x << ", " << y;
     EXPECT_NEAR(frame.colourAt(510, 9).red, 128, 2);
     EXPECT_EQ(renderer.snapshot(list, Orientation::rotatedLeft).colourAt(1224 - 105, 590), red);
+}
+
+TEST_P(RendererTest, APictureCutOutOfItsEmptyGroundLooksAsItWouldWhole) {
+    const auto bakeRing = [&](const std::string& name, std::uint8_t ground) {
+        ringOnGround(ground).savePng(scratch.path() / name);
+        return Picture{
+            .rect = {-500, -300, 1000, 600}, .width = 1000, .height = 600, .levels = {scratch.path() / name}};
+    };
+    const Picture cut = bakeRing("cut.png", 0), whole = bakeRing("whole.png", 1);
+    renderer.draw({{.picture = &cut}});
+    EXPECT_EQ(renderer.pictureBytes() < 1000 * 600 * 4 / 2, GetParam() == std::string("opengl"));
+
+    const Transform turned =
+        Transform::translation({512, 300}) * Transform::rotation(17) * Transform::scaling(-0.9, 0.9);
+    for (const Polygon& outline : {Polygon{}, Polygon{{-450, -290}, {480, -100}, {0, 290}}}) {
+        const auto shot = [&](const Picture& ring) {
+            return renderer.snapshot({{.picture = &ring, .toStage = turned, .outline = outline}});
+        };
+        EXPECT_LE(largestDifference(shot(cut), shot(whole)), 5);
+    }
 }
 
 TEST_P(RendererTest, AShrunkPictureLoadsItsCoarserLevelOnlyOnceItStaysSo) {

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace armavox {
+
+/// Readies the heap for pictures, which come and go by tens of megabytes. Call it before any thread starts.
+///
+/// Left to itself, glibc maps each one afresh, page by page, which takes longer than decoding it, and lets every
+/// decoding thread hoard what it has freed. This gives all threads one heap, of huge pages where the system has them.
+void prepareHeap();
+
+} // namespace armavox
