@@ -2,8 +2,11 @@
 
 #include "BenchWindow.h"
 #include "Load.h"
+#include "Screens.h"
 #include "drive/Driver.h"
+#include "platform/linux/Heap.h"
 #include "platform/sdl/Renderer.h"
+#include "shell/selection/LastGunSelected.h"
 
 #include <iostream>
 
@@ -15,15 +18,14 @@ public:
     Driver& driver() { return driver_; }
     Simulation& simulation() { return driver_.simulation; }
 
-    /// The last of the app's own work on a frame.
     void buildFrame() { buildDrawList(simulation().runtime().root, list_); }
-    void paintFrame() {
-        renderer_.draw(list_, simulation().device().orientation());
-        finishFrame(window_);
-    }
+    /// Loads the pictures that the frame lacks, and hands its quads to SDL, which only queues them.
+    void queueFrame() { renderer_.draw(list_, simulation().device().orientation()); }
+    void finishFrame() { armavox::finishFrame(window_); }
     void draw() {
         buildFrame();
-        paintFrame();
+        queueFrame();
+        finishFrame();
     }
 
     /// Runs a frame and draws it.
@@ -32,9 +34,21 @@ public:
         draw();
     }
     /// Enters the screen, up to its first frame.
-    void enter(std::string_view label) {
-        simulation().deliver([&] { simulation().app().show(label); });
+    void enter(const Destination& screen) {
+        writeLastGunSelected(simulation().app().store(), screen.weapon);
+        simulation().deliver([&] { simulation().app().show(screen.label); });
         step();
+    }
+
+    /// Goes the user's way to the screen before this one, and lets it settle.
+    void approach(const Destination& screen) {
+        simulation().start();
+        step();
+        for (const std::string& label : screen.way) {
+            enter({.label = label, .weapon = screen.weapon});
+            simulation().wait(1500ms);
+            draw();
+        }
     }
 
     /// Of the frame just built.
@@ -42,6 +56,12 @@ public:
     std::size_t pictureBytes() const { return renderer_.pictureBytes(); }
 
 private:
+    /// First of all, as in the app's `main`.
+    struct PreparedHeap {
+        PreparedHeap() { prepareHeap(); }
+    };
+
+    PreparedHeap heap_;
     Driver driver_{{}, std::cerr};
     Window window_ = openBenchWindow();
     Renderer renderer_{window_, bakedDataFolder()};

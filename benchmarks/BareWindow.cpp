@@ -18,22 +18,40 @@ Texture translucentTexture(SDL_Renderer* renderer) {
     return texture;
 }
 
+Handle<SDL_Renderer> batchingRenderer(const Window& window) {
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    return own(SDL_CreateRenderer(window.get(), -1, 0), "cannot draw in the window");
+}
+
+std::array<SDL_Vertex, 4> verticesOf(const Load::Corners& corners) {
+    const auto share = [](Point side, double whole) {
+        return static_cast<float>(std::min(std::hypot(side.x, side.y) / whole, 1.0));
+    };
+    const auto vertex = [](Point corner, SDL_FPoint texel) {
+        const Point pixel = corner * (benchSize.width / stageWidth);
+        return SDL_Vertex{{static_cast<float>(pixel.x), static_cast<float>(pixel.y)}, {255, 255, 255, 255}, texel};
+    };
+    const float across = share(corners[1] - corners[0], stageWidth);
+    const float down = share(corners[3] - corners[0], stageHeight);
+    return {vertex(corners[0], {0, 0}), vertex(corners[1], {across, 0}), vertex(corners[2], {across, down}),
+            vertex(corners[3], {0, down})};
+}
+
 } // namespace
 
 BareWindow::BareWindow()
-    : renderer_(own(SDL_CreateRenderer(window_.get(), -1, 0), "cannot draw in the window")),
-      texture_(translucentTexture(renderer_.get())) {}
+    : renderer_(batchingRenderer(window_)), textures_{translucentTexture(renderer_.get()),
+                                                      translucentTexture(renderer_.get())} {}
 
-void BareWindow::draw(Load load) {
+void BareWindow::draw(const Load& load) {
+    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
     SDL_RenderClear(renderer_.get());
-    for (int quad = 0; quad < load.quads; ++quad) {
-        // All of one size, strung along the diagonal, with a texel for every pixel.
-        const float side = std::sqrt(load.stagesCovered / load.quads);
-        const float corner = (1 - side) * quad / load.quads;
-        const auto [width, height] = benchSize;
-        const SDL_FRect place{corner * width, corner * height, side * width, side * height};
-        const SDL_Rect texels{0, 0, static_cast<int>(std::ceil(place.w)), static_cast<int>(std::ceil(place.h))};
-        SDL_RenderCopyF(renderer_.get(), texture_.get(), &texels, &place);
+    std::size_t changes = 0;
+    for (const auto& [corners, changesTexture] : std::span(load.placed).first(load.quads)) {
+        changes += changesTexture ? 1 : 0;
+        const auto vertices = verticesOf(corners);
+        SDL_RenderGeometry(renderer_.get(), textures_[changes % 2].get(), vertices.data(), vertices.size(),
+                           triangles.data(), triangles.size());
     }
     finishFrame(window_);
 }

@@ -5,20 +5,20 @@
 
 namespace armavox {
 
-/// The baseline: SDL alone, blending one smoothed texture onto upright quads.
+/// The baseline: SDL alone, blending ready, smoothed textures onto quads.
 class BareWindow {
 public:
     BareWindow();
 
-    /// As many quads as the load has, of the same area in all.
-    void draw(Load load);
+    /// The load's quads, each in its place, with a texel for every pixel.
+    void draw(const Load& load);
     /// SDL's name for what draws: "opengl", "software" and so on.
     const char* rendererName() const;
 
 private:
     Window window_ = openBenchWindow();
     Handle<SDL_Renderer> renderer_;
-    Texture texture_;
+    std::array<Texture, 2> textures_; ///< taking turns wherever the load changes its texture
 };
 
 } // namespace armavox

@@ -1,19 +1,22 @@
 #pragma once
 
-#include "Load.h"
 #include "Scene.h"
 #include "Timing.h"
 
 namespace armavox {
 
 struct FrameCost {
-    Load heaviest;
-    Spread ownWork; ///< handling input, updating, and building the draw list
+    int frames = 0;
+    int quads = 0;            ///< at most
+    double stagesCovered = 0; ///< at most
+    Spread ownWork;           ///< handling input, updating, and building the draw list
+    Spread withRenderer;      ///< that, and loading pictures, lettering texts and queueing quads
     Spread wholeFrame;
     Spread bare;
+    double ratio = 0; ///< of the time that the app and the bare window took in all, over the same frames
 };
 
-/// Each frame of the scene's action is followed at once by the bare window's, so that both meet the same machine.
+/// The bare window repeats a frame straight after the app, so that both meet the same machine.
 FrameCost measureFrameCost(const Scene& scene);
 
 } // namespace armavox

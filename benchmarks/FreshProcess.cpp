@@ -24,6 +24,16 @@ int workAndReport(const std::function<void()>& work, std::span<const std::byte> 
     return EXIT_FAILURE;
 }
 
+bool readAll(int pipe, std::span<std::byte> into) {
+    while (!into.empty()) {
+        const ssize_t count = read(pipe, into.data(), into.size());
+        if (count <= 0)
+            return false;
+        into = into.subspan(count);
+    }
+    return true;
+}
+
 } // namespace
 
 void runInChild(const std::function<void()>& work, std::span<std::byte> result) {
@@ -37,7 +47,7 @@ void runInChild(const std::function<void()>& work, std::span<std::byte> result) 
         std::_Exit(workAndReport(work, result, toParent));
 
     close(toParent);
-    const bool reported = read(fromChild, result.data(), result.size()) == std::ssize(result);
+    const bool reported = readAll(fromChild, result);
     close(fromChild);
     waitpid(child, nullptr, 0);
     if (!reported)

@@ -1,6 +1,8 @@
 #include "Load.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace armavox {
 namespace {
@@ -17,19 +19,36 @@ double areaOf(const Polygon& polygon) {
     return std::abs(twice) / 2;
 }
 
-Polygon outlineOf(const DrawItem& item) {
+/// A field is often far larger than its text.
+Rect letteringOf(const DrawItem& item) {
+    constexpr double letterArea = 0.55; // in squares of the type's size
+    const TextField& field = *item.textField;
+    const double area = letterArea * field.size * field.size * static_cast<double>(item.text.size());
+    const double width = std::min(field.box.width, area / field.size);
+    return {field.box.x, field.box.y, width, width > 0 ? std::min(field.box.height, area / width) : 0};
+}
+
+/// In the item's own units.
+Polygon shownOf(const DrawItem& item) {
+    Polygon shown = (item.picture ? item.picture->rect : letteringOf(item)).corners();
     if (!item.outline.empty())
-        return item.outline;
-    return (item.picture ? item.picture->rect : item.textField->box).corners();
+        shown = intersection(shown, item.outline);
+    return intersection(shown, transformed(stage.corners(), item.toStage.inverse()));
 }
 
 } // namespace
 
 Load loadOf(const DrawList& list) {
-    double area = 0;
-    for (const DrawItem& item : list)
-        area += areaOf(intersection(transformed(outlineOf(item), item.toStage), stage.corners()));
-    return {.quads = static_cast<int>(list.size()), .stagesCovered = area / (stage.width * stage.height)};
+    Load load;
+    const Picture* previous = nullptr;
+    for (const DrawItem& item : list) {
+        auto& [corners, changesTexture] = load.placed.at(load.quads++);
+        changesTexture = std::exchange(previous, item.picture) != item.picture || !item.picture;
+        const Polygon shown = shownOf(item);
+        std::ranges::transform(boundsOf(shown).corners(), corners.begin(), item.toStage);
+        load.stagesCovered += areaOf(transformed(shown, item.toStage)) / (stage.width * stage.height);
+    }
+    return load;
 }
 
 } // namespace armavox

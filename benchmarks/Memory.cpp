@@ -14,6 +14,7 @@ namespace {
 constexpr double megabyte = 1 << 20;
 /// Long enough for a screen's controls to come in.
 constexpr Duration stay = 1500ms;
+constexpr Duration zoomTime = 300ms;
 /// What is loaded once and kept has mostly been loaded after this many laps.
 constexpr int warmUpLaps = 2;
 
@@ -54,7 +55,7 @@ struct AppTour {
     Load heaviest;
 };
 
-AppTour tourApp(const std::vector<std::string>& screens) {
+AppTour tourApp(const std::vector<Destination>& screens) {
     AppWindow app;
     app.simulation().start();
     Load heaviest;
@@ -62,24 +63,24 @@ AppTour tourApp(const std::vector<std::string>& screens) {
         app.enter(screens[screen]);
         app.simulation().wait(stay);
         app.draw();
+        app.simulation().pressKey(Key::search); // On a stage it zooms.
+        app.simulation().wait(zoomTime);
+        app.draw();
         heaviest = std::ranges::max(heaviest, app.load(), {}, &Load::stagesCovered);
     };
     const MemoryUse memory = tour(std::ssize(screens), visit, [&] { return app.pictureBytes(); });
     return {memory, heaviest};
 }
 
-MemoryUse tourBare(int screens, Load load) {
+MemoryUse tourBare(int screens, const Load& load) {
     BareWindow bare;
-    const auto visit = [&](int) {
-        bare.draw(load);
-        bare.draw(load);
-    };
+    const auto visit = [&](int) { bare.draw(load); };
     return tour(screens, visit, [] { return 0; });
 }
 
 } // namespace
 
-MemoryComparison measureMemory(const std::vector<std::string>& screens) {
+MemoryComparison measureMemory(const std::vector<Destination>& screens) {
     const AppTour app = inFreshProcess([&] { return tourApp(screens); });
     return {app.memory, inFreshProcess([&] { return tourBare(std::ssize(screens), app.heaviest); })};
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "Screens.h"
 
 namespace armavox {
 
@@ -17,9 +16,9 @@ struct MemoryUse {
 
 struct MemoryComparison {
     MemoryUse app;
-    MemoryUse bare; ///< drawing as many frames, of the app's heaviest load
+    MemoryUse bare; ///< drawing the app's heaviest frame for every change of screen
 };
 
-MemoryComparison measureMemory(const std::vector<std::string>& screens);
+MemoryComparison measureMemory(const std::vector<Destination>& screens);
 
 } // namespace armavox

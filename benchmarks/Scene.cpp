@@ -1,21 +1,26 @@
 #include "Scene.h"
 
-#include "drive/Driver.h"
-
 #include <fstream>
-#include <iostream>
 #include <set>
 #include <sstream>
 
 namespace armavox {
 namespace {
 
-constexpr std::string_view mark = "\n# measure\n";
+/// A stage is also seen at its other zoom.
+constexpr std::string_view zoom = "\nkey search\nwait 1\n";
 
-std::string screenAfter(std::string_view script) {
-    Driver driver({}, std::cerr);
-    driver.run(script);
-    return driver.simulation.app().label();
+/// The end of the first line that begins so, or `npos`.
+std::size_t endOfLine(const std::string& script, const std::string& beginning) {
+    const std::size_t line = script.find('\n' + beginning);
+    return line == script.npos ? line : script.find('\n', line + 1);
+}
+
+std::size_t endOfSetUp(const std::string& script) {
+    for (const char* beginning : {"# measure", "show ", "start"})
+        if (const std::size_t end = endOfLine(script, beginning); end != script.npos)
+            return end;
+    throw std::runtime_error("no line says \"# measure\"");
 }
 
 std::optional<StatedBurst> burstStatedIn(const std::string& script) {
@@ -34,16 +39,14 @@ std::optional<StatedBurst> burstStatedIn(const std::string& script) {
 Scene readScene(const std::filesystem::path& file) try {
     std::ifstream stream(file);
     const std::string script{std::istreambuf_iterator<char>(stream), {}};
-    const std::size_t cut = script.find(mark);
-    if (cut == script.npos)
-        throw std::runtime_error("no line says \"# measure\"");
-
+    const std::size_t cut = endOfSetUp(script);
     const std::string setUp = script.substr(0, cut);
+    const bool onStage = setUp.find("\nshow weapon") != setUp.npos;
     const std::string blankLines(std::ranges::count(setUp, '\n'), '\n'); // so that failures name the right line
     return {.name = file.stem(),
             .setUp = setUp,
-            .action = blankLines + script.substr(cut),
-            .screen = screenAfter(setUp),
+            .action = blankLines + script.substr(cut) + std::string(onStage ? zoom : ""),
+            .onStage = onStage,
             .burst = burstStatedIn(script)};
 } catch (const std::exception& error) {
     throw std::runtime_error(file.string() + ": " + error.what());

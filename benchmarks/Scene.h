@@ -15,16 +15,16 @@ struct StatedBurst {
     Milliseconds period;
 };
 
-/// A driver script, cut in two at its line `# measure`.
+/// A driver script, cut in two at its line `# measure`, or else after the line that brings on its screen.
 struct Scene {
     std::string name;
     std::string setUp;
     std::string action;
-    std::string screen; ///< the label of the one on which the action begins
+    bool onStage = false;
     std::optional<StatedBurst> burst;
 };
 
-/// In alphabetical order. Throws, naming the file, if one lacks the mark or fails before it.
+/// In alphabetical order. Throws, naming the file, if one cannot be cut.
 std::vector<Scene> readScenes(const std::filesystem::path& folder);
 
 } // namespace armavox

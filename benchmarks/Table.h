@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t nameWidth = 28;
+    static constexpr std::size_t nameWidth = 36;
     static constexpr std::size_t figureWidth = 7;
 
     std::vector<std::size_t> widths_;

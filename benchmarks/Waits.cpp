@@ -7,23 +7,22 @@
 namespace armavox {
 namespace {
 
-constexpr int trials = 5;
+constexpr int trials = 3;
+
+Wait medianOf(const std::function<Wait()>& measure) {
+    std::vector<Milliseconds> app, bare;
+    for (int trial = 0; trial < trials; ++trial) {
+        const Wait wait = measure();
+        app.push_back(wait.app);
+        bare.push_back(wait.bare);
+    }
+    return {spreadOf(app).median, spreadOf(bare).median};
+}
 
 struct TimedFrame {
     Milliseconds time;
     Load load;
 };
-
-/// `timeBare` is given the load of the frame that `timeApp` came to.
-Wait compare(const std::function<TimedFrame()>& timeApp, const std::function<Milliseconds(Load)>& timeBare) {
-    std::vector<Milliseconds> app, bare;
-    for (int trial = 0; trial < trials; ++trial) {
-        const TimedFrame frame = inFreshProcess(timeApp);
-        app.push_back(frame.time);
-        bare.push_back(inFreshProcess([&] { return timeBare(frame.load); }));
-    }
-    return {spreadOf(app).median, spreadOf(bare).median};
-}
 
 TimedFrame timeAppStart() {
     std::optional<AppWindow> app;
@@ -34,33 +33,32 @@ TimedFrame timeAppStart() {
     return {time, app->load()};
 }
 
-Milliseconds timeBareStart(Load load) {
+Milliseconds timeBareStart(const Load& load) {
     std::optional<BareWindow> bare;
     return timeOf([&] { bare.emplace().draw(load); });
 }
 
-TimedFrame timeAppEntry(std::string_view label) {
+Wait timeEntry(const Destination& screen) {
     AppWindow app;
-    app.simulation().start();
-    app.step();
-    const Milliseconds time = timeOf([&] { app.enter(label); });
-    return {time, app.load()};
-}
-
-Milliseconds timeBareFrame(Load load) {
+    app.approach(screen);
+    const Milliseconds time = timeOf([&] { app.enter(screen); });
+    const Load load = app.load();
     BareWindow bare;
     bare.draw(load);
-    return timeOf([&] { bare.draw(load); });
+    return {time, timeOf([&] { bare.draw(load); })};
 }
 
 } // namespace
 
 Wait measureFirstFrame() {
-    return compare(timeAppStart, timeBareStart);
+    return medianOf([] {
+        const TimedFrame frame = inFreshProcess(timeAppStart);
+        return Wait{frame.time, inFreshProcess([&] { return timeBareStart(frame.load); })};
+    });
 }
 
-Wait measureEntry(std::string_view label) {
-    return compare([label] { return timeAppEntry(label); }, timeBareFrame);
+Wait measureEntry(const Destination& screen) {
+    return medianOf([&] { return inFreshProcess([&] { return timeEntry(screen); }); });
 }
 
 } // namespace armavox

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Screens.h"
 #include "Timing.h"
-
-#include <string_view>
 
 namespace armavox {
 
@@ -15,7 +14,7 @@ struct Wait {
 
 /// From nothing, with no window open yet, to the loading screen.
 Wait measureFirstFrame();
-/// From the loading screen to the first frame of this one, with none of its art or sound loaded yet.
-Wait measureEntry(std::string_view label);
+/// From the screen before it to the first frame of this one, on the first visit of a run.
+Wait measureEntry(const Destination& screen);
 
 } // namespace armavox

@@ -3,7 +3,7 @@
 #include "FrameCost.h"
 #include "FreshProcess.h"
 #include "Memory.h"
-#include "Table.h"
+#include "Targets.h"
 #include "Waits.h"
 
 #include <set>
@@ -14,21 +14,13 @@ namespace {
 
 /// All of them if none is named.
 std::vector<Scene> scenesNamed(std::set<std::string> names) {
-    std::vector<Scene> scenes = readScenes(ARMAVOX_SCENES);
+    std::vector<Scene> scenes = readScenes(ARMAVOX_SOURCE_DIR "/tests/scenarios");
+    std::ranges::move(readScenes(ARMAVOX_SOURCE_DIR "/benchmarks/scenes"), std::back_inserter(scenes));
     if (!names.empty())
         std::erase_if(scenes, [&](const Scene& scene) { return names.erase(scene.name) == 0; });
     if (!names.empty())
         throw std::invalid_argument("there is no scene " + *names.begin());
     return scenes;
-}
-
-/// Those that can be entered by a label, each once.
-std::vector<std::string> screensOf(const std::vector<Scene>& scenes) {
-    std::set<std::string> screens{"home"};
-    for (const Scene& scene : scenes)
-        screens.insert(scene.screen);
-    screens.erase("loading");
-    return {screens.begin(), screens.end()};
 }
 
 void reportMachine() {
@@ -41,67 +33,96 @@ void reportMachine() {
               << " renderer, " << std::thread::hardware_concurrency() << " cores\n";
 }
 
-void reportFrames(const std::vector<Scene>& scenes) {
-    const Table table(
-        {"Frames, in ms", "quads", "overdraw", "own work", "99%", "whole frame", "99%", "bare SDL", "99%", "ratio"});
-    const auto ms = [](Milliseconds time) { return fixed(time.count(), 3); };
+std::string ms(Milliseconds time, int decimals = 2) {
+    return fixed(time.count(), decimals);
+}
+
+void reportFrames(const std::vector<Scene>& scenes, Targets& targets) {
+    Target& ownWork = targets.add("Own work on a stage, 99%, ms", 1, 2);
+    Target& withRenderer = targets.add("The same with picture loading, ms", 1, 2);
+    Target& ratio = targets.add("Whole frames, times bare SDL", 1.25, 2);
+    Target& belt = targets.add("Whole frame of an MG42 belt, 99%, ms", 16.7, 2);
+    const Table table({"Frames, in ms", "frames", "quads", "overdraw", "own work", "99%", "with loading, 99%",
+                       "whole frame", "99%", "bare SDL", "99%", "ratio"});
     for (const Scene& scene : scenes) {
-        const auto [load, own, whole, bare] = inFreshProcess([&] { return measureFrameCost(scene); });
-        table.addRow({scene.name, std::to_string(load.quads), fixed(load.stagesCovered, 1), ms(own.median),
-                      ms(own.percentile99), ms(whole.median), ms(whole.percentile99), ms(bare.median),
-                      ms(bare.percentile99), fixed(whole.median / bare.median, 2)});
+        const FrameCost cost = inFreshProcess([&] { return measureFrameCost(scene); });
+        const auto slowest = [&](Spread spread, Target& target, bool applies) {
+            return applies ? target.judge(spread.percentile99.count(), scene.name) : ms(spread.percentile99);
+        };
+        table.addRow({scene.name, std::to_string(cost.frames), std::to_string(cost.quads), fixed(cost.stagesCovered, 1),
+                      ms(cost.ownWork.median), slowest(cost.ownWork, ownWork, scene.onStage),
+                      slowest(cost.withRenderer, withRenderer, scene.onStage), ms(cost.wholeFrame.median),
+                      slowest(cost.wholeFrame, belt, scene.name == "mg42_belt"), ms(cost.bare.median),
+                      ms(cost.bare.percentile99), ratio.judge(cost.ratio, scene.name)});
     }
 }
 
-void reportBursts(const std::vector<Scene>& scenes) {
+void reportBursts(const std::vector<Scene>& scenes, Targets& targets) {
+    Target& evenness = targets.add("A shot off its stated period, ms", 1, 2);
+    Target& clipping = targets.add("Clipped samples in a burst", 0, 0);
     const Table table({"Bursts, in ms", "shots", "stated", "heard", "worst error", "peak dB", "clipped"});
     for (const Scene& scene : scenes) {
         if (!scene.burst)
             continue;
         const BurstSound sound = measureBurst(scene);
-        table.addRow({scene.name, std::to_string(sound.shots), fixed(scene.burst->period.count(), 2),
-                      fixed(sound.meanPeriod.count(), 2), fixed(sound.worstError.count(), 2), fixed(sound.peak, 2),
-                      std::to_string(sound.clippedSamples)});
+        table.addRow({scene.name, std::to_string(sound.shots), ms(scene.burst->period), ms(sound.meanPeriod),
+                      evenness.judge(sound.worstError.count(), scene.name), fixed(sound.peak, 2),
+                      clipping.judge(sound.clippedSamples, scene.name)});
     }
 }
 
-void reportWaits(const std::vector<std::string>& screens) {
+void reportWaits(Targets& targets) {
+    Target& start = targets.add("First frame, times a bare window", 2, 2);
+    Target& entry = targets.add("Entering a screen, ms", 100, 1);
     const Table table({"Waits, in ms", "app", "bare SDL", "ratio"});
-    const auto addRow = [&](const std::string& name, Wait wait) {
-        table.addRow({name, fixed(wait.app.count(), 1), fixed(wait.bare.count(), 1), fixed(wait.app / wait.bare, 2)});
-    };
-    addRow("first frame", measureFirstFrame());
-    for (const std::string& screen : screens)
-        addRow("entering " + screen, measureEntry(screen));
+    const Wait first = measureFirstFrame();
+    table.addRow({"first frame", ms(first.app, 1), ms(first.bare, 1), start.judge(first.app / first.bare, "loading")});
+    for (const Destination& screen : everyScreen()) {
+        const auto [app, bare] = measureEntry(screen);
+        table.addRow({screen.name, entry.judge(app.count(), screen.name), ms(bare, 1), fixed(app / bare, 2)});
+    }
 }
 
-void reportMemory(const std::vector<std::string>& screens) {
+void reportMemory(Targets& targets) {
     const Table table({"Memory, in MB", "app", "bare SDL", "above"});
-    const MemoryComparison memory = measureMemory(screens);
-    const auto addRow = [&](const std::string& name, double MemoryUse::*figure) {
+    const MemoryComparison memory = measureMemory(everyScreen());
+    const auto addRow = [&](const std::string& name, double MemoryUse::*figure, Target* target = nullptr) {
         const double app = memory.app.*figure;
         const double bare = memory.bare.*figure;
-        table.addRow({name, fixed(app, 2), fixed(bare, 2), fixed(app - bare, 2)});
+        table.addRow({name, fixed(app, 1), fixed(bare, 1),
+                      target ? target->judge(app - bare, "every screen") : fixed(app - bare, 1)});
     };
     const std::string overTour = " growth, " + std::to_string(screenChanges) + " screens";
-    addRow("peak resident", &MemoryUse::peakResident);
+    addRow("peak resident", &MemoryUse::peakResident, &targets.add("Memory above a bare window, MB", 200, 1));
     addRow("resident" + overTour, &MemoryUse::residentGrowth);
-    addRow("heap" + overTour, &MemoryUse::heapGrowth);
+    // None, to the nearest megabyte.
+    addRow("heap" + overTour, &MemoryUse::heapGrowth, &targets.add("Heap" + overTour + ", MB", 0.5, 1));
     addRow("of which cached pictures", &MemoryUse::pictureGrowth);
+}
+
+/// The words "waits" and "memory" choose those tables, and any other a scene. No word chooses everything.
+void report(std::set<std::string> words) {
+    const bool all = words.empty();
+    const bool waits = words.erase("waits") > 0, memory = words.erase("memory") > 0;
+    Targets targets;
+    reportMachine();
+    if (all || !words.empty()) {
+        const std::vector<Scene> scenes = scenesNamed(words);
+        reportFrames(scenes, targets);
+        reportBursts(scenes, targets);
+    }
+    if (all || waits)
+        reportWaits(targets);
+    if (all || memory)
+        reportMemory(targets);
+    targets.report();
 }
 
 } // namespace
 } // namespace armavox
 
 int main(int argc, char** argv) try {
-    using namespace armavox;
-
-    const std::vector<Scene> scenes = scenesNamed({argv + 1, argv + argc});
-    reportMachine();
-    reportFrames(scenes);
-    reportBursts(scenes);
-    reportWaits(screensOf(scenes));
-    reportMemory(screensOf(scenes));
+    armavox::report({argv + 1, argv + argc});
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "armavox-bench: " << error.what() << '\n';

@@ -1,0 +1,19 @@
+#include "Screens.h"
+
+#include "shell/WeaponCatalogue.h"
+
+namespace armavox {
+
+std::vector<Destination> everyScreen() {
+    std::vector<Destination> screens{{"home", "home"}, {"carousel", "weaponSelect", {"home"}}};
+    const std::vector<std::string> way{"home", "weaponSelect"};
+    int page = 0;
+    for (const CatalogueRow& weapon : WeaponCatalogue::rows()) {
+        const std::string name(weapon.defaultName);
+        screens.push_back({name + ", lesson", "tutorials", way, ++page});
+        screens.push_back({name, weapon.label(), way, page});
+    }
+    return screens;
+}
+
+} // namespace armavox
