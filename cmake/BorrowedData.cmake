@@ -1,6 +1,6 @@
 # Instrumented bakers would crawl, so a sanitized build has the default one bake for it, and links to its data.
-option(ARMAVOX_BORROW_DATA "Use the pictures and sounds of the default preset's build" OFF)
-if(NOT ARMAVOX_BORROW_DATA)
+option(ARMAVOX_SANITIZED "This is the sanitize preset's build" OFF)
+if(NOT ARMAVOX_SANITIZED)
     return()
 endif()
 
