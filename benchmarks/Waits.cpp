@@ -7,17 +7,7 @@
 namespace armavox {
 namespace {
 
-constexpr int trials = 3;
-
-Wait medianOf(const std::function<Wait()>& measure) {
-    std::vector<Milliseconds> app, bare;
-    for (int trial = 0; trial < trials; ++trial) {
-        const Wait wait = measure();
-        app.push_back(wait.app);
-        bare.push_back(wait.bare);
-    }
-    return {spreadOf(app).median, spreadOf(bare).median};
-}
+constexpr int trials = 5;
 
 struct TimedFrame {
     Milliseconds time;
@@ -51,14 +41,17 @@ Wait timeEntry(const Destination& screen) {
 } // namespace
 
 Wait measureFirstFrame() {
-    return medianOf([] {
+    std::vector<Milliseconds> app, bare;
+    for (int trial = 0; trial < trials; ++trial) {
         const TimedFrame frame = inFreshProcess(timeAppStart);
-        return Wait{frame.time, inFreshProcess([&] { return timeBareStart(frame.load); })};
-    });
+        app.push_back(frame.time);
+        bare.push_back(inFreshProcess([&] { return timeBareStart(frame.load); }));
+    }
+    return {spreadOf(app).median, spreadOf(bare).median};
 }
 
 Wait measureEntry(const Destination& screen) {
-    return medianOf([&] { return inFreshProcess([&] { return timeEntry(screen); }); });
+    return inFreshProcess([&] { return timeEntry(screen); });
 }
 
 } // namespace armavox

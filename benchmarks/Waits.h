@@ -5,14 +5,13 @@
 
 namespace armavox {
 
-/// How long the user waits for a frame, and how long the bare window takes over one of the same load. Each is the
-/// median of several fresh processes.
+/// How long the user waits for a frame, and how long the bare window takes over one of the same load.
 struct Wait {
     Milliseconds app;
     Milliseconds bare;
 };
 
-/// From nothing, with no window open yet, to the loading screen.
+/// From nothing, with no window open yet, to the loading screen. The median of several fresh processes.
 Wait measureFirstFrame();
 /// From the screen before it to the first frame of this one, on the first visit of a run.
 Wait measureEntry(const Destination& screen);
