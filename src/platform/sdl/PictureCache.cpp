@@ -1,5 +1,7 @@
 #include "platform/sdl/PictureCache.h"
 
+#include <SDL.h>
+
 #include <atomic>
 #include <future>
 #include <mutex>
@@ -32,7 +34,10 @@ private:
     void startThreads() {
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         while (threads_.size() < std::min(cores, jobs_.size()))
-            threads_.emplace_back([this] { work(); });
+            threads_.emplace_back([this] {
+                work();
+                SDL_TLSCleanup(); // SDL frees its error text only for threads of its own making
+            });
     }
 
     void work() {
