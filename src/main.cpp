@@ -19,8 +19,9 @@ int main() try {
     window.setIcon(Image::load(dataDir / "icon.svg"));
     SdlDevice device(userDataFolder());
     Runtime runtime(device, dataDir, std::random_device{}());
+    MainLoop loop(window, device, runtime, dataDir);
     AppRoot app(runtime);
-    MainLoop(window, device, runtime, dataDir).run();
+    loop.run();
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "armavox: " << error.what() << '\n';
