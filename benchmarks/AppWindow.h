@@ -27,7 +27,8 @@ public:
         expected_.clear();
         collectPictures(simulation().runtime().upcoming, expected_);
         collectPictures(simulation().runtime().root, expected_);
-        renderer_.prefetch(expected_, orientation);
+        const bool leaving = simulation().runtime().leaving;
+        renderer_.prefetch(expected_, orientation, leaving ? Renderer::uploadWhileLeaving : Renderer::uploadInScene);
     }
     void finishFrame() { armavox::finishFrame(window_); }
     void draw() {

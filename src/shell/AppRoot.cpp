@@ -36,12 +36,14 @@ void AppRoot::show(std::string_view label) {
     while (!runtime_.upcoming.children().empty())
         runtime_.upcoming.children().back()->remove();
     runtime_.upcoming.settle();
+    runtime_.leaving = false;
     runtime_.setFrameRate(maxFPSLimit);
     runtime_.device.debug("entering " + label_);
     screen_ = &runtime_.root.add(make());
 }
 
 void AppRoot::expect(std::string_view label) {
+    runtime_.leaving = true;
     std::vector<std::string_view> symbols;
     if (label == "home")
         symbols = {HomeScreen::symbol};
@@ -49,21 +51,28 @@ void AppRoot::expect(std::string_view label) {
         symbols = {SelectionScreen::symbol};
     else if (label == "tutorials")
         symbols = {TutorialScreen::symbol};
-    else if (const CatalogueRow* weapon = WeaponCatalogue::find(label)) {
-        symbols = {StageScreen::symbol, StageBuilder::backgroundSymbol};
-        expectGun(*weapon);
-    }
+    else if (const CatalogueRow* weapon = WeaponCatalogue::find(label))
+        return expectStage(*weapon);
     for (const std::string_view symbol : symbols)
         runtime_.upcoming.add(runtime_.art.symbol(symbol));
 }
 
-/// At the size that its stage opens it with, so that the pictures readied are those the stage will draw.
-void AppRoot::expectGun(const CatalogueRow& weapon) {
+/// All that the stage opens with, as the stage will draw it: its lights and panel where they stand, and its gun at the
+/// size of the zoom it opens at and then of the other, to which the user may turn at once.
+void AppRoot::expectStage(const CatalogueRow& weapon) {
     const StageDescription stage = weapon.builder();
+    ArtLibrary& art = runtime_.art;
+    Clip& controls = runtime_.upcoming.add(art.symbol(StageScreen::symbol));
+    controls.add(art.symbol(StageBuilder::backgroundSymbol));
+    const StatusLights lights(controls["warningSymbols"], art, stage.lights);
+    if (stage.panel)
+        controls.add(art.symbol(stage.panel->symbol)).setY(stage.panel->y);
     const StagePlacement placement = StagePlacement::read(*this, weapon.keys, stage);
-    Clip& gun = runtime_.upcoming.add(runtime_.art.symbol(weapon.gunSymbol));
-    gun.setWidth(placement.at(stage.opens).width);
-    gun.setHeight(placement.at(stage.opens).height);
+    for (const Zoom zoom : {stage.opens, stage.opens == Zoom::in ? Zoom::out : Zoom::in}) {
+        Clip& gun = runtime_.upcoming.add(art.symbol(weapon.gunSymbol));
+        gun.setWidth(placement.at(zoom).width);
+        gun.setHeight(placement.at(zoom).height);
+    }
 }
 
 AppRoot::ScreenMaker AppRoot::makerOf(std::string_view label) {

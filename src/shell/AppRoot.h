@@ -46,7 +46,7 @@ private:
     using ScreenMaker = std::function<std::unique_ptr<Screen>()>;
 
     ScreenMaker makerOf(std::string_view label);
-    void expectGun(const CatalogueRow& weapon);
+    void expectStage(const CatalogueRow& weapon);
     bool onFrontScreen() const;
     void fl_MouseClickHandler();
 

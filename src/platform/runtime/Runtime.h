@@ -35,6 +35,8 @@ public:
     /// Art that is about to be shown, such as the screen that a leave tween leads to: never drawn, but its pictures
     /// and those hidden in `root` are readied in the background.
     Clip upcoming;
+    /// While a leave tween runs towards `upcoming`: its frames have time to spare for readying what comes next.
+    bool leaving = false;
     Input input;
 
     Signal<> everyFrame;

@@ -73,14 +73,26 @@ Rect Canvas::bounds() const {
 }
 
 Texture Canvas::upload(const Image& image) {
+    Texture texture = textureFor(image);
+    fill(texture, image, 0, image.height());
+    return texture;
+}
+
+Texture Canvas::textureFor(const Image& image) {
     Texture texture = own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                             image.width(), image.height()),
                           "cannot make a texture");
-    checkSdl(SDL_UpdateTexture(texture.get(), nullptr, image.surface()->pixels, image.surface()->pitch) == 0,
-             "cannot fill a texture");
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
+}
+
+void Canvas::fill(const Texture& texture, const Image& image, int firstRow, int rows) {
+    const SDL_Surface& surface = *image.surface();
+    const SDL_Rect band{0, firstRow, image.width(), rows};
+    const auto* pixels =
+        static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(firstRow) * surface.pitch;
+    checkSdl(SDL_UpdateTexture(texture.get(), &band, pixels, surface.pitch) == 0, "cannot fill a texture");
 }
 
 void Canvas::begin(const Rect& area) {

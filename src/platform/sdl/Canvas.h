@@ -31,6 +31,10 @@ public:
     /// SDL's software renderer puts every corner on a whole pixel, and would tear a mesh's picture.
     bool paintsMeshes() const { return paintsMeshes_; }
     Texture upload(const Image& image);
+    /// A texture of the image's size whose rows are yet to be filled, so that a large picture can be uploaded a band of
+    /// rows a frame.
+    Texture textureFor(const Image& image);
+    void fill(const Texture& texture, const Image& image, int firstRow, int rows);
 
     /// Blacks out the window, and confines painting to `area`.
     void begin(const Rect& area);

@@ -76,7 +76,8 @@ void MainLoop::prefetch() {
     expected_.clear();
     collectPictures(runtime_.upcoming, expected_);
     collectPictures(runtime_.root, expected_);
-    renderer_.prefetch(expected_, device_.orientation());
+    renderer_.prefetch(expected_, device_.orientation(),
+                       runtime_.leaving ? Renderer::uploadWhileLeaving : Renderer::uploadInScene);
 }
 
 } // namespace armavox

@@ -15,8 +15,10 @@ namespace {
 constexpr int mostFramesPutOff = 15;
 /// Larger pictures are decoded one at a time: a rifle, before it is cut out, takes some 40 MB.
 constexpr int mostPixelsInParallel = 2'500'000;
-/// What a frame uploads of the pictures decoded ahead: a large picture's cut-out in one go, or several small ones.
-constexpr std::size_t uploadSliceBytes = 4 << 20;
+
+bool isReady(const std::future<Cutout>& cutout) {
+    return cutout.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
 
 template <class Level>
 Cutout decode(const Level& level, const Canvas& canvas, std::mutex& large) {
@@ -79,19 +81,24 @@ void PictureCache::prepare(const DrawList& list, const Transform& stageToWindow,
         const std::string name = nameOf(*item.picture, level);
         if (sprites_.find(name))
             continue;
-        if (auto ahead = ahead_.extract(name)) {
-            aheadBytes_ -= ahead.mapped().bytes;
-            upload(name, ahead.mapped().cutout.get());
-            continue;
+        const auto ahead = ahead_.find(name);
+        const bool uploading = uploading_ && uploading_->name == name;
+        const bool decoded = uploading || (ahead != ahead_.end() && isReady(ahead->second.cutout));
+        if (!decoded && frame == Frame::moving && putOffBefore[name].frames < mostFramesPutOff) {
+            if (const auto [sprite, grown] = standIn(*item.picture, level); sprite) {
+                framesPutOff_[name] = {putOffBefore[name].frames + 1, grown};
+                continue;
+            }
         }
-        if (frame == Frame::moving && putOffBefore[name] < mostFramesPutOff && standIn(*item.picture, level))
-            framesPutOff_[name] = putOffBefore[name] + 1;
+        if (uploading)
+            finishUploading();
+        else if (ahead != ahead_.end())
+            uploadNow(name);
         else
             lacking.emplace(name, levelOf(*item.picture, level));
     }
     if (!lacking.empty())
         load(lacking);
-    uploadSlice();
 }
 
 void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWindow) {
@@ -103,6 +110,10 @@ void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWi
         const std::string name = nameOf(*item.picture, level);
         if (!expected_.insert(name).second || before.contains(name) || ahead_.contains(name) || sprites_.contains(name))
             continue;
+        if (const auto putOff = framesPutOff_.find(name); putOff != framesPutOff_.end() && putOff->second.grown)
+            continue;
+        if (uploading_ && uploading_->name == name)
+            continue;
         const Level made = levelOf(*item.picture, level);
         const std::size_t bytes = made.pixels() * sizeof(Image::Pixel);
         if (sprites_.cost() + aheadBytes_ + bytes > budget_)
@@ -112,10 +123,25 @@ void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWi
     }
 }
 
+void PictureCache::uploadAhead(std::chrono::microseconds time) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto left = time; left.count() > 0; left = time - std::chrono::duration_cast<std::chrono::microseconds>(
+                                                               std::chrono::steady_clock::now() - start)) {
+        if (!uploading_ && !startUploading())
+            return;
+        const auto rowBytes = static_cast<double>(uploading_->cutout.image.surface()->pitch);
+        const int rowsLeft = uploading_->cutout.image.height() - uploading_->rowsDone;
+        const double rowsInTime = static_cast<double>(left.count()) * bytesPerMicrosecond_ / rowBytes;
+        fillRows(std::clamp(static_cast<int>(rowsInTime), 1, rowsLeft));
+        if (uploading_->rowsDone == uploading_->cutout.image.height())
+            finishUploading();
+    }
+}
+
 const PictureCache::Sprite& PictureCache::spriteOf(const Picture& picture, const Transform& toWindow) {
     const std::size_t level = levelFor(picture, toWindow);
     const Sprite* exact = sprites_.find(nameOf(picture, level));
-    return exact ? *exact : *standIn(picture, level);
+    return exact ? *exact : *standIn(picture, level).first;
 }
 
 /// The coarsest level that still has a texel for every pixel, and that the GPU can hold.
@@ -145,8 +171,13 @@ PictureCache::Level PictureCache::levelOf(const Picture& picture, std::size_t le
     return made;
 }
 
-PictureCache::Sprite* PictureCache::standIn(const Picture& picture, std::size_t level) {
-    return level > 0 ? sprites_.find(nameOf(picture, level - 1)) : nullptr;
+std::pair<PictureCache::Sprite*, bool> PictureCache::standIn(const Picture& picture, std::size_t level) {
+    if (Sprite* finer = level > 0 ? sprites_.find(nameOf(picture, level - 1)) : nullptr)
+        return {finer, false};
+    for (auto coarser = level + 1; coarser < static_cast<std::size_t>(picture.levelCount()); ++coarser)
+        if (Sprite* sprite = sprites_.find(nameOf(picture, coarser)))
+            return {sprite, true};
+    return {nullptr, false};
 }
 
 void PictureCache::upload(const std::string& name, Cutout cutout) {
@@ -155,23 +186,53 @@ void PictureCache::upload(const std::string& name, Cutout cutout) {
     sprites_.insert(name, {canvas_.upload(image), std::move(mesh), opaque}, image.bytes());
 }
 
-void PictureCache::uploadSlice() {
-    std::size_t uploaded = 0;
-    for (auto ahead = ahead_.begin(); ahead != ahead_.end() && uploaded < uploadSliceBytes;) {
-        auto& [cutout, bytes] = ahead->second;
-        if (cutout.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+void PictureCache::uploadNow(const std::string& name) {
+    auto ahead = ahead_.extract(name);
+    aheadBytes_ -= ahead.mapped().bytes;
+    upload(name, ahead.mapped().cutout.get());
+}
+
+/// The first picture whose decoding is done.
+bool PictureCache::startUploading() {
+    for (auto ahead = ahead_.begin(); ahead != ahead_.end();) {
+        if (!isReady(ahead->second.cutout)) {
             ++ahead;
             continue;
         }
-        uploaded += bytes;
-        aheadBytes_ -= bytes;
+        auto taken = ahead_.extract(ahead++);
         try {
-            upload(ahead->first, cutout.get());
+            Cutout cutout = taken.mapped().cutout.get();
+            Texture texture = canvas_.textureFor(cutout.image);
+            uploading_ = Uploading{taken.key(), std::move(cutout), taken.mapped().bytes, std::move(texture)};
+            return true;
         } catch (const std::exception&) {
             // Left for the frame that shows it, which decodes it again and names the fault.
+            aheadBytes_ -= taken.mapped().bytes;
         }
-        ahead = ahead_.erase(ahead);
     }
+    return false;
+}
+
+void PictureCache::fillRows(int rows) {
+    const auto start = std::chrono::steady_clock::now();
+    canvas_.fill(uploading_->texture, uploading_->cutout.image, uploading_->rowsDone, rows);
+    uploading_->rowsDone += rows;
+    const auto took = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    const double bytes = static_cast<double>(rows) * uploading_->cutout.image.surface()->pitch;
+    if (took > 0)
+        bytesPerMicrosecond_ = (bytesPerMicrosecond_ + bytes / took) / 2;
+}
+
+void PictureCache::finishUploading() {
+    Uploading& done = *uploading_;
+    if (const int rowsLeft = done.cutout.image.height() - done.rowsDone; rowsLeft > 0)
+        fillRows(rowsLeft);
+    aheadBytes_ -= done.bytes;
+    const std::size_t bytes = done.cutout.image.bytes();
+    sprites_.makeRoomFor(bytes);
+    sprites_.insert(std::move(done.name), {std::move(done.texture), std::move(done.cutout.mesh), done.cutout.opaque},
+                    bytes);
+    uploading_.reset();
 }
 
 void PictureCache::load(const Files& files) {

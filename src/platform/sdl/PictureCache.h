@@ -5,8 +5,10 @@
 #include "platform/sdl/DecodePool.h"
 #include "platform/sdl/FrameCache.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace armavox {
@@ -14,8 +16,9 @@ namespace armavox {
 /// The textures of baked pictures, each loaded when it is first shown and only at the level that its scale needs.
 class PictureCache {
 public:
-    /// A picture that shrinks may make do with the next finer level for a moment, so that a zoom does not load every
-    /// level on its way. A still has no moment to wait.
+    /// A picture that changes size may make do with the nearest level that is loaded for a moment: finer where it
+    /// shrinks, so that a zoom does not load every level on its way, and coarser where it grows towards a size that was
+    /// readied, as a stage's gun does while the stage opens. A still has no moment to wait.
     enum class Frame { moving, still };
 
     struct Sprite {
@@ -26,12 +29,16 @@ public:
 
     PictureCache(Canvas& canvas, std::size_t budgetInBytes);
 
-    /// Loads, all at once, what this frame lacks, then uploads a slice of what has been decoded ahead. A picture still
-    /// being decoded ahead is waited for, not decoded twice.
+    /// Loads, all at once, what this frame lacks. A picture still being decoded ahead is waited for, not decoded twice,
+    /// unless another level can stand in for it.
     void prepare(const DrawList& list, const Transform& stageToWindow, Frame frame);
     /// Decodes in the background, while the budget allows, what these items would need if they were drawn. Each is
-    /// decoded once for as long as it stays expected from call to call.
+    /// decoded once for as long as it stays expected from call to call. A level that only stands in for a moment's
+    /// growth is not: the size it grows to is what should be expected.
     void prefetch(const DrawList& expected, const Transform& stageToWindow);
+    /// Uploads what has been decoded ahead for about this long, a band of rows at a time, so that even a rifle's
+    /// picture spreads over several frames.
+    void uploadAhead(std::chrono::microseconds time);
     /// For a picture that was prepared with this transform.
     const Sprite& spriteOf(const Picture& picture, const Transform& toWindow);
     void endFrame() { sprites_.endFrame(); }
@@ -50,18 +57,36 @@ private:
     /// By the name under which each is kept.
     using Files = std::map<std::string, Level>;
 
+    /// A picture drawn for a moment at a level that is not loaded.
+    struct PutOff {
+        int frames = 0;
+        bool grown = false; ///< a coarser level stands in
+    };
+    /// A picture decoded ahead whose texture is filled a band of rows at a time.
+    struct Uploading {
+        std::string name;
+        Cutout cutout;
+        std::size_t bytes = 0;
+        Texture texture;
+        int rowsDone = 0;
+    };
+
     std::size_t levelFor(const Picture& picture, const Transform& toWindow) const;
     static std::string nameOf(const Picture& picture, std::size_t level);
     static Level levelOf(const Picture& picture, std::size_t level);
-    Sprite* standIn(const Picture& picture, std::size_t level);
+    /// The nearest finer level that is loaded, or else the nearest coarser.
+    std::pair<Sprite*, bool> standIn(const Picture& picture, std::size_t level);
     void load(const Files& files);
     void upload(const std::string& name, Cutout cutout);
-    void uploadSlice();
+    void uploadNow(const std::string& name);
+    bool startUploading();
+    void fillRows(int rows);
+    void finishUploading();
 
     Canvas& canvas_;
     FrameCache<std::string, Sprite> sprites_;
     std::size_t budget_;
-    std::map<std::string, int> framesPutOff_;
+    std::map<std::string, PutOff> framesPutOff_;
     std::mutex large_; ///< held while a large picture decodes
     std::set<std::string> expected_;
     /// A decoding ahead of need, and what it will take once decoded.
@@ -70,8 +95,10 @@ private:
         std::size_t bytes = 0;
     };
     std::map<std::string, Ahead> ahead_;
-    std::size_t aheadBytes_ = 0;
-    DecodePool pool_; ///< last, so that its threads stop before what they use goes
+    std::size_t aheadBytes_ = 0; ///< also of the one uploading
+    std::optional<Uploading> uploading_;
+    double bytesPerMicrosecond_ = 1000; ///< as the last bands were uploaded
+    DecodePool pool_;                   ///< last, so that its threads stop before what they use goes
 };
 
 } // namespace armavox

@@ -9,9 +9,10 @@ void Renderer::draw(const DrawList& list, Orientation orientation) {
     drawFrame(list, orientation, PictureCache::Frame::moving);
 }
 
-void Renderer::prefetch(const DrawList& expected, Orientation orientation) {
+void Renderer::prefetch(const DrawList& expected, Orientation orientation, std::chrono::microseconds uploading) {
     const Rect window = canvas_.bounds();
     pictures_.prefetch(expected, Viewport(window.width, window.height, orientation).toWindow());
+    pictures_.uploadAhead(uploading);
 }
 
 Image Renderer::snapshot(const DrawList& list, Orientation orientation) {

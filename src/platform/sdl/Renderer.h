@@ -17,9 +17,15 @@ public:
              std::size_t pictureBudget = defaultPictureBudget);
 
     void draw(const DrawList& list, Orientation orientation = Orientation::rotatedRight);
-    /// Readies in the background the pictures of a list that may be drawn soon; later draws upload them a slice a
-    /// frame.
-    void prefetch(const DrawList& expected, Orientation orientation = Orientation::rotatedRight);
+    /// How long a frame spends uploading what was decoded ahead: little in a scene, whose frames the user watches, and
+    /// much during a leave tween, whose frames have time to spare.
+    static constexpr std::chrono::microseconds uploadInScene{250};
+    static constexpr std::chrono::microseconds uploadWhileLeaving{6000};
+
+    /// Readies in the background the pictures of a list that may be drawn soon, and uploads for about `uploading` what
+    /// is already decoded.
+    void prefetch(const DrawList& expected, Orientation orientation = Orientation::rotatedRight,
+                  std::chrono::microseconds uploading = uploadInScene);
     /// Shows what was drawn. Where there is vsync, it waits for it.
     void present() { canvas_.present(); }
     /// Draws the list and reads it back. The result does not depend on what was drawn before.

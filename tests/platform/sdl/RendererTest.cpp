@@ -150,15 +150,28 @@ TEST_P(RendererTest, APictureCutOutOfItsEmptyGroundLooksAsItWouldWhole) {
     }
 }
 
-TEST_P(RendererTest, AShrunkPictureLoadsItsCoarserLevelOnlyOnceItStaysSo) {
+/// Shrunk, the finer level stands in for a moment; grown, the coarser does. Either way the exact one loads only once
+/// the picture stays at that size.
+TEST_P(RendererTest, APictureThatChangesSizeLoadsItsNewLevelOnlyOnceItStaysSo) {
+    const DrawList whole{{.picture = &flag}};
     const DrawList shrunk{{.picture = &flag, .toStage = Transform::scaling(0.4, 0.4)}};
-    renderer.draw({{.picture = &flag}});
-    renderer.draw(shrunk);
-    EXPECT_EQ(renderer.pictureBytes(), fineBytes);
-    for (int frame = 0; frame < 20; ++frame)
-        renderer.draw(shrunk);
-    EXPECT_EQ(renderer.pictureBytes(), fineBytes + coarseBytes);
-    EXPECT_EQ(renderer.snapshot(shrunk).colourAt(105, 5), blue);
+    const struct {
+        const DrawList& from;
+        const DrawList& to;
+        std::size_t bytesBefore;
+        Colour colour;
+    } changes[] = {{whole, shrunk, fineBytes, blue}, {shrunk, whole, coarseBytes, red}};
+    for (const auto& [from, to, bytesBefore, colour] : changes) {
+        const Window own = openWindow();
+        Renderer fresh{own, ARMAVOX_DATA_DIR, 2 * fineBytes};
+        fresh.draw(from);
+        fresh.draw(to);
+        EXPECT_EQ(fresh.pictureBytes(), bytesBefore);
+        for (int frame = 0; frame < 20; ++frame)
+            fresh.draw(to);
+        EXPECT_EQ(fresh.pictureBytes(), fineBytes + coarseBytes);
+        EXPECT_EQ(fresh.snapshot(to).colourAt(105, 5), colour);
+    }
 }
 
 TEST_P(RendererTest, ALevelThatIsNotStoredIsShrunkFromTheFinestAsItLoads) {
@@ -204,6 +217,20 @@ TEST_P(RendererTest, APictureReadiedAheadIsUploadedBeforeItIsShownAndOnlyAtTheLe
     const Image frame = renderer.snapshot(expected);
     EXPECT_EQ(frame.colourAt(105, 5), red);
     EXPECT_EQ(frame.colourAt(305, 5), blue);
+}
+
+TEST_P(RendererTest, AFrameUploadsOnlyABandOfAReadiedPictureInItsTimeAndTheFrameThatShowsItUploadsTheRest) {
+    const DrawList expected{{.picture = &flag}};
+    renderer.prefetch(expected, Orientation::rotatedRight, std::chrono::microseconds(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // far longer than it takes to decode
+    renderer.prefetch(expected, Orientation::rotatedRight, std::chrono::microseconds(1));
+    EXPECT_EQ(renderer.pictureBytes(), 0);
+
+    std::filesystem::remove_all(scratch.path()); // so that nothing is decoded again
+    const Image frame = renderer.snapshot(expected);
+    EXPECT_EQ(renderer.pictureBytes(), fineBytes);
+    EXPECT_EQ(frame.colourAt(105, 5), red);
+    EXPECT_EQ(frame.colourAt(150, 60), green);
 }
 
 TEST_P(RendererTest, TextIsCentredAndStaysInItsBoxHoweverLong) {

@@ -35,10 +35,22 @@ void StageGun::set(Property property, double value) {
         Clip::set(property, value);
 }
 
-const Symbol& StageGun::effectArt(std::string_view name) {
+const Symbol& StageGun::effectArt(std::string_view name, double swellsTo) {
     const Symbol& symbol = runtime.art.symbol(name);
-    runtime.upcoming.add(symbol);
+    Clip* ahead = runtime.upcoming.find(effectsAhead);
+    if (!ahead)
+        ahead = &runtime.upcoming.add(std::make_unique<Clip>(std::string(effectsAhead)));
+    ahead->add(symbol);
+    if (swellsTo != 1)
+        ahead->add(symbol).setScale(swellsTo);
     return symbol;
+}
+
+void StageGun::readyEffectsAt(double width, double height) {
+    if (Clip* ahead = runtime.upcoming.find(effectsAhead)) {
+        ahead->setScaleX(width / box().width);
+        ahead->setScaleY(height / box().height);
+    }
 }
 
 Clip& StageGun::addEffect(const Symbol& symbol, Depth depth) {

@@ -63,9 +63,14 @@ public:
     Sound sound(std::string_view name) const { return name.empty() ? Sound{} : runtime.sounds[name]; }
     /// A clip that fingers pass through. Whoever adds it removes it.
     Clip& addEffect(const Symbol& symbol, Depth depth);
+    /// In `Runtime::upcoming`, for as long as the stage lasts.
+    static constexpr std::string_view effectsAhead = "gunEffectsAhead";
     /// The art of an effect that the gun adds as it is worked, such as smoke or a thrown case. Its pictures are readied
-    /// from the moment the stage opens, so that the first shot does not wait for them.
-    const Symbol& effectArt(std::string_view name);
+    /// from the moment the stage opens, so that the first shot does not wait for them: at the gun's placed size, and at
+    /// as many times that as the effect swells to.
+    const Symbol& effectArt(std::string_view name, double swellsTo = 1);
+    /// The size that the stage is placing the gun at, at which its effects are readied.
+    void readyEffectsAt(double width, double height);
 
     std::optional<std::string> field(std::string_view name) const final;
     /// Offers what `field` can tell. An override offers its own, and then calls its base class's.

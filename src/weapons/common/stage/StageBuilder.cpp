@@ -35,6 +35,7 @@ StageBuilder::StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const St
             {keys.offered, description_.labels, description_.performanceNote, host.torch().cameraFlashIsSupported()}),
       editor_(gun_, warningSymbols_, menu_.clip, reach_, scope_) {
     loadSharedObjects();
+    expectOtherZoom();
     UpdateSizeAndLocation();
     UpdateCheckboxes();
     wireButtons();
@@ -219,6 +220,14 @@ void StageBuilder::applyTorch() {
         torch.fl_killFlashCall();
 }
 
+/// So that a turn of the zoom finds the gun's pictures ready at the size it turns to.
+void StageBuilder::expectOtherZoom() {
+    const StagePlacement::Level other = placedAt(zoom_ == Zoom::in ? Zoom::out : Zoom::in);
+    Clip& gun = runtime_.upcoming.add(gun_.symbol());
+    gun.setWidth(other.width);
+    gun.setHeight(other.height);
+}
+
 void StageBuilder::zoomTo(Zoom zoom) {
     zoom_ = zoom;
     UpdateSizeAndLocation();
@@ -226,8 +235,11 @@ void StageBuilder::zoomTo(Zoom zoom) {
 }
 
 StagePlacement::Level StageBuilder::placed() const {
-    return reach_.within(zoom_, placement_.at(zoom_), settings_.leftyFlip,
-                         StagePlacement::byDefault(description_, zoom_));
+    return placedAt(zoom_);
+}
+
+StagePlacement::Level StageBuilder::placedAt(Zoom zoom) const {
+    return reach_.within(zoom, placement_.at(zoom), settings_.leftyFlip, StagePlacement::byDefault(description_, zoom));
 }
 
 void StageBuilder::UpdateSizeAndLocation() {
@@ -237,6 +249,7 @@ void StageBuilder::UpdateSizeAndLocation() {
     controls_.showZoom(zoom_);
     lockOutOverlay_.show();
 
+    gun_.readyEffectsAt(level.width, level.height);
     placing_.clear();
     placing_.tween(gun_, placementTime,
                    {.x = level.xFor(settings_.leftyFlip), .y = level.y, .width = level.width, .height = level.height});

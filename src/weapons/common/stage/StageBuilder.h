@@ -39,9 +39,11 @@ private:
     void applyCapacity();
     void applyTorch();
 
+    void expectOtherZoom();
     void zoomTo(Zoom zoom);
     /// The stored placement of this zoom level and hand, brought within reach.
     StagePlacement::Level placed() const;
+    StagePlacement::Level placedAt(Zoom zoom) const;
     void UpdateSizeAndLocation();
 
     void onKeyDown(Key key);

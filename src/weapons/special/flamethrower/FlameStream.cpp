@@ -8,7 +8,6 @@ constexpr Range startRotation{-180, 180};
 constexpr Range endX{2500, 4000};
 constexpr double endY = 315;
 constexpr Range endRotation{30, 120};
-constexpr Range growth{13, 16};
 
 constexpr Duration flareTime = 100ms;
 constexpr Duration sinksAfter = 110ms;

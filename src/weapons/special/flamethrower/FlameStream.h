@@ -8,9 +8,11 @@ namespace armavox {
 class FlameStream {
 public:
     static constexpr Duration fireFlightTime = 1s;
+    /// How many times its own size a puff swells to as it flies.
+    static constexpr Range growth{13, 16};
 
     explicit FlameStream(StageGun& gun)
-        : gun_(gun), tongue_(gun["mc_Tongue"]), symbol_(gun.effectArt("flamethrower_Flame")) {}
+        : gun_(gun), tongue_(gun["mc_Tongue"]), symbol_(gun.effectArt("flamethrower_Flame", growth.to)) {}
 
     /// Throws one puff, which is at its brightest at `midFlameAlpha`.
     void createFire(double midFlameAlpha);
