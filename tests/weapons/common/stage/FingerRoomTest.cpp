@@ -33,25 +33,14 @@ struct Squeezed {
 };
 
 const Squeezed squeezed[]{
-    // Two levers share the receiver's side between the grip and the magazine well: four boxes in 131 units. The box
-    // of each lever's position is raised whole over its partner; the partner is reached by sliding onto it.
-    {"weapon02", "mc_hitbox_Fire", "out", 17.5},
-    {"weapon02", "mc_hitbox_Semi", "out", 34.5},
-    {"weapon02", "mc_hitbox_Auto", "out", 22.5},
-    // Hemmed in by the rate selector's forward box, the trigger below and the charging handle's travel above.
-    {"weapon02", "mc_hitbox_Reload", "out", 37.5},
-    // The selector's two boxes overlap between the trigger and the magazine release, 93 units for the pair.
-    {"weapon07", "mc_hitbox_Semi", "out", 37.5},
-    {"weapon07", "mc_hitbox_Auto", "out", 28.5},
-    // The safety's forward box lies between the charging handle's travel above, the safety's rear box below and the
-    // magazine release ahead: 94 units from the handle to the safety's foot for both of the safety's boxes.
+    // The safety's forward box lies between the trigger's blade and the magazine catch, some 34 units apart when
+    // zoomed out, under the charging handle's travel: 18 short of a fingertip. Lowering its foot into the rear box
+    // would gain it 2 units and take from the rear box the lower half of the lever's own knob.
     {"weapon11", "mc_hitbox_Semi", "out", 29.5},
-    // The feed cover's own area above and the fire selector and trigger below leave the handle a 44-unit strip.
-    {"weapon14", "mc_hitbox_ChargingHandle", "out", 44.5},
-    // Not yet mended: the magazine once dropped is cut short where it lies, by the gun or the stage's edge.
+    // Seated, the magazine stands up from its housing and a finger on it does nothing, so the catch's box takes all
+    // but its top 28 units: a touch on its foot lets it go. Zoomed in, what the catch's box leaves is off the stage.
     {"weapon09", "mc_Magazine_All", "out", 27.5},
     {"weapon09", "mc_Magazine_All", "in", 0.5},
-    {"weapon11", "mc_Magazine_All", "out", 26.5},
 };
 
 /// Each cell's squared distance, along one row or column, from the nearest finite cell plus that cell's own value,
@@ -90,10 +79,52 @@ void distanceAlong(std::vector<double>& cells) {
     cells = std::move(found);
 }
 
+/// A control as a finger meets it: one clip, or a lever's boxes taken together.
+struct Control {
+    std::string name;
+    std::vector<const Clip*> parts;
+};
+
+/// Where room is short a lever's boxes overlap, and the box of its position is kept uppermost: a finger that comes
+/// down anywhere on the lever holds it, and throws it by sliding onto the other box. Such a lever is measured whole.
+struct Lever {
+    std::string_view weapon;
+    std::string_view box;
+    std::string_view partner;
+};
+
+const Lever overlappingLevers[]{
+    {"weapon02", "mc_hitbox_Safe", "mc_hitbox_Fire"},
+    {"weapon02", "mc_hitbox_Semi", "mc_hitbox_Auto"},
+    {"weapon07", "mc_hitbox_Semi", "mc_hitbox_Auto"},
+};
+
+Rect stageBoundsOf(const Clip& clip) {
+    return boundsOf(transformed(clip.box().corners(), clip.toStage()));
+}
+
+Rect boundsOf(const Control& control) {
+    Rect around = stageBoundsOf(*control.parts.front());
+    for (const Clip* part : control.parts) {
+        const Rect next = stageBoundsOf(*part);
+        const double right = std::max(around.x + around.width, next.x + next.width);
+        const double bottom = std::max(around.y + around.height, next.y + next.height);
+        around.x = std::min(around.x, next.x);
+        around.y = std::min(around.y, next.y);
+        around.width = right - around.x;
+        around.height = bottom - around.y;
+    }
+    return around;
+}
+
+bool reaches(Clip& root, const Control& control, Point at) {
+    return std::ranges::any_of(control.parts, [&](const Clip* part) { return reaches(root, *part, at); });
+}
+
 /// The widest fingertip that lands wholly where a touch goes to the control: the diameter of the largest disc in that
 /// part of the stage, found on a grid this fine. A hit box's smaller side, where nothing covers it.
-double fingerRoom(Clip& root, const Clip& control, double step) {
-    const Rect around = boundsOf(transformed(control.box().corners(), control.toStage()));
+double fingerRoom(Clip& root, const Control& control, double step) {
+    const Rect around = boundsOf(control);
     const double left = std::max(0.0, around.x) - step;
     const double top = std::max(0.0, around.y) - step;
     const auto columns = static_cast<int>(std::ceil((std::min(stageWidth, around.x + around.width) - left) / step)) + 2;
@@ -126,7 +157,7 @@ double fingerRoom(Clip& root, const Clip& control, double step) {
 }
 
 /// Measured coarsely, and finely where it comes near a fingertip.
-double fingerRoom(Clip& root, const Clip& control) {
+double fingerRoom(Clip& root, const Control& control) {
     constexpr double coarse = 2;
     constexpr double fine = 0.5;
     const double rough = fingerRoom(root, control, coarse);
@@ -158,22 +189,48 @@ protected:
         });
     }
 
-    void measure(const std::string& state) {
-        std::vector<const Clip*> controls;
-        collectControls(runtime().root, controls);
-        const std::string zoom = zoomName();
-        for (const Clip* control : controls) {
-            // Whether a control can be reached at all is the placement's business, not the finger's.
-            if (!overlaps(boundsOf(transformed(control->box().corners(), control->toStage())), wholeStage))
+    /// Each shown control, with the boxes of an overlapping lever as one.
+    std::vector<Control> controlsShown() {
+        std::vector<const Clip*> clips;
+        collectControls(runtime().root, clips);
+        std::vector<Control> controls;
+        for (const Clip* clip : clips) {
+            const std::string path = clip->path();
+            const auto lever = std::ranges::find_if(overlappingLevers, [&](const Lever& each) {
+                return each.weapon == weapon.label() && (path.ends_with(each.box) || path.ends_with(each.partner));
+            });
+            if (lever == std::end(overlappingLevers)) {
+                controls.push_back({path, {clip}});
                 continue;
-            const double room = fingerRoom(runtime().root, *control);
+            }
+            const std::string name =
+                path.substr(0, path.rfind('.') + 1) + std::string(lever->box) + "+" + std::string(lever->partner);
+            const auto found = std::ranges::find(controls, name, &Control::name);
+            if (found == controls.end())
+                controls.push_back({name, {clip}});
+            else
+                found->parts.push_back(clip);
+        }
+        return controls;
+    }
+
+    /// Tells only those under a fingertip.
+    void measure(const std::string& state) {
+        const std::string zoom = zoomName();
+        for (const Control& control : controlsShown()) {
+            // Whether a control can be reached at all is the placement's business, not the finger's.
+            if (!overlaps(boundsOf(control), wholeStage))
+                continue;
+            const double room = fingerRoom(runtime().root, control);
+            if (room >= fingertip)
+                continue;
             std::ostringstream said;
-            said << control->path() << " " << state << ", zoomed " << zoom << ": " << std::fixed << std::setprecision(1)
+            said << control.name << " " << state << ", zoomed " << zoom << ": " << std::fixed << std::setprecision(1)
                  << room;
-            const std::string line = said.str();
-            std::cout << line << "\n";
-            if (room < fingertip && !isSqueezed(control->path(), zoom, room))
-                cramped.push_back(line);
+            if (isSqueezed(control.name, zoom, room))
+                std::cout << said.str() << "\n";
+            else
+                cramped.push_back(said.str());
         }
     }
 
