@@ -48,12 +48,12 @@ TEST_F(Garand, TheRodRunsFreeAtFirstThenCarriesAndTiltsTheBolt) {
 
 TEST_F(Garand, TheSafetyTakesAThumbThatLandsALittleAheadOfItsLever) {
     enter("weapon05");
-    run(R"(down 1 at 318 316
-           move 1 30 0 0.08
+    run(R"(down 1 at 307 313
+           move 1 26 0 0.08
            up 1
            expect gun.firingMode semi
-           down 1 at 314 316
-           move 1 -20 0 0.08
+           down 1 at 303 313
+           move 1 -17 0 0.08
            up 1
            expect gun.firingMode safe)");
 }
