@@ -82,8 +82,8 @@ const Sheet sheets[]{
     {"weapon11", // M1 Carbine
      {"down 1 gun.mc_hitbox_Safe; move 1 gun.mc_hitbox_Semi; up 1; wait 0.3 if gun.firingMode safe",
       "tap gun.mc_hitbox_Reload; wait 0.7 if gun.magazineInGun true",
-      "down 1 gun.mc_Magazine_All 0.4 0.5; move 1 0 -240; up 1; wait 0.6 if gun.magazineInGun false",
-      "down 1 gun.mc_Magazine_All; move 1 0 -240; up 1; wait 0.6 if gun.magazineInGun false",
+      "down 1 gun.mc_Magazine_All 0.4 0.5; move 1 0 -180; up 1; wait 0.6 if gun.magazineInGun false",
+      "down 1 gun.mc_Magazine_All; move 1 0 -180; up 1; wait 0.6 if gun.magazineInGun false",
       "down 1 gun.mc_hitbox_ChargingHandle 0.7 0.6; move 1 -240 0 0.3; up 1; wait 0.5", "tap gun.mc_hitbox_Trigger"}},
     {"weapon04", // StG44
      {"down 1 gun.mc_hitbox_Safe; move 1 gun.mc_hitbox_Semi; up 1; wait 0.3 if gun.firingMode safe",
