@@ -30,4 +30,8 @@ void prepareHeap() {
     adviseHugePages();
 }
 
+void handBackFreedMemory() {
+    malloc_trim(0);
+}
+
 } // namespace armavox

@@ -42,6 +42,18 @@ public:
         ++frame_;
     }
 
+    /// Drops what the last frame did not use, unless `keep` says it will be wanted. Answers whether it dropped any.
+    template <typename Keep>
+    bool letGo(Keep keep) {
+        const auto before = entries_.size();
+        std::erase_if(entries_, [&](const auto& held) {
+            const bool drop = held.second.lastUsed + 1 < frame_ && !keep(held.second.value);
+            cost_ -= drop ? held.second.cost : 0;
+            return drop;
+        });
+        return entries_.size() < before;
+    }
+
     std::size_t cost() const { return cost_; }
 
 private:

@@ -1,5 +1,7 @@
 #include "platform/sdl/PictureCache.h"
 
+#include "platform/linux/Heap.h"
+
 #include <SDL.h>
 
 #include <atomic>
@@ -103,6 +105,11 @@ void PictureCache::prepare(const DrawList& list, const Transform& stageToWindow,
 
 void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWindow) {
     std::set<std::string> before = std::exchange(expected_, {});
+    expectedPictures_.clear();
+    for (const DrawItem& item : expected)
+        if (item.picture)
+            expectedPictures_.insert(item.picture->levels.front());
+    letGoOfTheUnexpected();
     for (const DrawItem& item : expected) {
         if (!item.picture)
             continue;
@@ -119,7 +126,8 @@ void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWi
         if (sprites_.cost() + aheadBytes_ + bytes > budget_)
             continue; // it would only push out what is in use, or what was readied a moment ago
         aheadBytes_ += bytes;
-        ahead_.emplace(name, Ahead{pool_.submit([this, made] { return decode(made, canvas_, large_); }), bytes});
+        ahead_.emplace(
+            name, Ahead{pool_.submit([this, made] { return decode(made, canvas_, large_); }), bytes, made.picture});
     }
 }
 
@@ -165,9 +173,15 @@ std::string PictureCache::nameOf(const Picture& picture, std::size_t level) {
 /// Each level is half the one before, rounded up, as the baker made them.
 PictureCache::Level PictureCache::levelOf(const Picture& picture, std::size_t level) {
     const std::size_t file = std::min(level, picture.levels.size() - 1);
-    Level made{.file = picture.levels[file], .width = picture.width, .height = picture.height, .shrunk = file < level};
-    for (std::size_t halving = 0; halving < level; ++halving)
-        made = {made.file, (made.width + 1) / 2, (made.height + 1) / 2, made.shrunk};
+    Level made{.file = picture.levels[file],
+               .picture = picture.levels.front(),
+               .width = picture.width,
+               .height = picture.height,
+               .shrunk = file < level};
+    for (std::size_t halving = 0; halving < level; ++halving) {
+        made.width = (made.width + 1) / 2;
+        made.height = (made.height + 1) / 2;
+    }
     return made;
 }
 
@@ -180,16 +194,21 @@ std::pair<PictureCache::Sprite*, bool> PictureCache::standIn(const Picture& pict
     return {nullptr, false};
 }
 
-void PictureCache::upload(const std::string& name, Cutout cutout) {
+void PictureCache::letGoOfTheUnexpected() {
+    if (sprites_.letGo([this](const Sprite& sprite) { return expectedPictures_.contains(sprite.picture); }))
+        handBackFreedMemory(); // a screen's pictures are tens of megabytes, and the next screen may need far less
+}
+
+void PictureCache::upload(const std::string& name, std::string picture, Cutout cutout) {
     auto [image, mesh, opaque] = std::move(cutout);
     sprites_.makeRoomFor(image.bytes());
-    sprites_.insert(name, {canvas_.upload(image), std::move(mesh), opaque}, image.bytes());
+    sprites_.insert(name, {canvas_.upload(image), std::move(mesh), opaque, std::move(picture)}, image.bytes());
 }
 
 void PictureCache::uploadNow(const std::string& name) {
     auto ahead = ahead_.extract(name);
     aheadBytes_ -= ahead.mapped().bytes;
-    upload(name, ahead.mapped().cutout.get());
+    upload(name, ahead.mapped().picture, ahead.mapped().cutout.get());
 }
 
 /// The first picture whose decoding is done.
@@ -203,7 +222,8 @@ bool PictureCache::startUploading() {
         try {
             Cutout cutout = taken.mapped().cutout.get();
             Texture texture = canvas_.textureFor(cutout.image);
-            uploading_ = Uploading{taken.key(), std::move(cutout), taken.mapped().bytes, std::move(texture)};
+            uploading_ = Uploading{taken.key(), taken.mapped().picture, std::move(cutout), taken.mapped().bytes,
+                                   std::move(texture)};
             return true;
         } catch (const std::exception&) {
             // Left for the frame that shows it, which decodes it again and names the fault.
@@ -230,7 +250,8 @@ void PictureCache::finishUploading() {
     aheadBytes_ -= done.bytes;
     const std::size_t bytes = done.cutout.image.bytes();
     sprites_.makeRoomFor(bytes);
-    sprites_.insert(std::move(done.name), {std::move(done.texture), std::move(done.cutout.mesh), done.cutout.opaque},
+    sprites_.insert(std::move(done.name),
+                    {std::move(done.texture), std::move(done.cutout.mesh), done.cutout.opaque, std::move(done.picture)},
                     bytes);
     uploading_.reset();
 }
@@ -243,7 +264,7 @@ void PictureCache::load(const Files& files) {
 
     Decoders decoders(files, canvas_, large_);
     for (const auto& [name, level] : files)
-        upload(name, decoders.next());
+        upload(name, level.picture, decoders.next());
 }
 
 } // namespace armavox

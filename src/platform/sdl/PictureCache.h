@@ -25,6 +25,7 @@ public:
         Texture texture;
         Mesh mesh;
         bool opaque = false;
+        std::string picture; ///< its finest file, which names it at every level
     };
 
     PictureCache(Canvas& canvas, std::size_t budgetInBytes);
@@ -34,7 +35,8 @@ public:
     void prepare(const DrawList& list, const Transform& stageToWindow, Frame frame);
     /// Decodes in the background, while the budget allows, what these items would need if they were drawn. Each is
     /// decoded once for as long as it stays expected from call to call. A level that only stands in for a moment's
-    /// growth is not: the size it grows to is what should be expected.
+    /// growth is not: the size it grows to is what should be expected. A picture that the last frame did not draw and
+    /// that is not among them, at any level, is let go: its screen has been left.
     void prefetch(const DrawList& expected, const Transform& stageToWindow);
     /// Uploads what has been decoded ahead for about this long, a band of rows at a time, so that even a rifle's
     /// picture spreads over several frames.
@@ -48,6 +50,7 @@ private:
     /// A level as it is decoded: from its own file, or shrunk from the last that the picture has.
     struct Level {
         std::string file;
+        std::string picture; ///< the finest file
         int width = 0;
         int height = 0;
         bool shrunk = false;
@@ -65,6 +68,7 @@ private:
     /// A picture decoded ahead whose texture is filled a band of rows at a time.
     struct Uploading {
         std::string name;
+        std::string picture; ///< its finest file
         Cutout cutout;
         std::size_t bytes = 0;
         Texture texture;
@@ -77,11 +81,12 @@ private:
     /// The nearest finer level that is loaded, or else the nearest coarser.
     std::pair<Sprite*, bool> standIn(const Picture& picture, std::size_t level);
     void load(const Files& files);
-    void upload(const std::string& name, Cutout cutout);
+    void upload(const std::string& name, std::string picture, Cutout cutout);
     void uploadNow(const std::string& name);
     bool startUploading();
     void fillRows(int rows);
     void finishUploading();
+    void letGoOfTheUnexpected();
 
     Canvas& canvas_;
     FrameCache<std::string, Sprite> sprites_;
@@ -89,10 +94,12 @@ private:
     std::map<std::string, PutOff> framesPutOff_;
     std::mutex large_; ///< held while a large picture decodes
     std::set<std::string> expected_;
+    std::set<std::string> expectedPictures_; ///< by their finest files
     /// A decoding ahead of need, and what it will take once decoded.
     struct Ahead {
         std::future<Cutout> cutout;
         std::size_t bytes = 0;
+        std::string picture;
     };
     std::map<std::string, Ahead> ahead_;
     std::size_t aheadBytes_ = 0; ///< also of the one uploading

@@ -37,13 +37,13 @@ void Renderer::drawFrame(const DrawList& list, Orientation orientation, PictureC
 }
 
 void Renderer::paintPicture(const DrawItem& item, const Transform& toWindow) {
-    const auto& [texture, mesh, opaque] = pictures_.spriteOf(*item.picture, toWindow);
-    const Quad quad{.texture = texture.get(),
+    const PictureCache::Sprite& sprite = pictures_.spriteOf(*item.picture, toWindow);
+    const Quad quad{.texture = sprite.texture.get(),
                     .rect = item.picture->rect,
                     .toWindow = toWindow,
                     .alpha = item.alpha,
-                    .opaque = opaque};
-    canvas_.paint(quad, mesh, item.outline);
+                    .opaque = sprite.opaque};
+    canvas_.paint(quad, sprite.mesh, item.outline);
 }
 
 } // namespace armavox

@@ -233,6 +233,27 @@ TEST_P(RendererTest, AFrameUploadsOnlyABandOfAReadiedPictureInItsTimeAndTheFrame
     EXPECT_EQ(frame.colourAt(150, 60), green);
 }
 
+// The budget holds two pictures. Those of a screen left behind must not keep the next one from being readied, but
+// those expected, such as a flash still hidden, stay.
+TEST_P(RendererTest, PicturesNeitherDrawnNorExpectedAreLetGoSoThatTheNextScreenIsReadied) {
+    const Picture second = bake("second"), third = bake("third");
+    const DrawList left{{.picture = &flag}, {.picture = &second}};
+    const DrawList next{{.picture = &third}};
+    renderer.draw(left);
+    renderer.draw({});
+    renderer.prefetch(left);
+    EXPECT_EQ(renderer.pictureBytes(), 2 * fineBytes);
+
+    for (int frame = 0; frame < 200 && renderer.pictureBytes() != fineBytes; ++frame) {
+        renderer.prefetch(next);
+        renderer.draw({});
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(renderer.pictureBytes(), fineBytes);
+    std::filesystem::remove_all(scratch.path()); // so that nothing is decoded again
+    EXPECT_EQ(renderer.snapshot(next).colourAt(105, 5), red);
+}
+
 TEST_P(RendererTest, TextIsCentredAndStaysInItsBoxHoweverLong) {
     const Rect ink = inkOf(lettered("HEH"));
     EXPECT_NEAR(ink.centre().x, 350, 2);
