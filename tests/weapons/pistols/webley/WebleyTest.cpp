@@ -20,22 +20,22 @@ protected:
 TEST_F(Webley, EjectsOnceInAnOpeningAndOffersRoundsByTheBarrelsAngle) {
     enter();
     crack();
-    run(R"(down 1 at 640 236
-           move 1 at 619 373
+    run(R"(down 1 at 610 241
+           move 1 at 591 367
            expect gun.mc_Barrel.rotation 55 1
            expect plays.webley_Ejector 0
-           move 1 at 515 458
+           move 1 at 495 445
            wait 0.9
            expect gun.mc_Barrel.mc_Bullet_01.x -405
            expect gun.mc_Cylinder_Front_All.alpha 0.75
-           move 1 at 619 373
+           move 1 at 591 367
            wait 0.2
            expect gun.mc_Cylinder_Front_All.visible false
            expect gun.mc_Barrel.mc_Bullet_01.visible true
-           move 1 at 633 343
+           move 1 at 604 339
            wait 0.2
            expect gun.mc_Barrel.mc_Bullet_01.visible false
-           move 1 at 515 458
+           move 1 at 495 445
            expect plays.webley_Ejector 1
            expect plays.webley_Barrel_Full_Open 2)");
 }
