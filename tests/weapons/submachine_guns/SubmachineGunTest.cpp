@@ -100,6 +100,20 @@ TEST_F(OpenBolt, ABurstPuffsOnItsFirstShotAndThenOnEveryOtherRound) {
     }
 }
 
+TEST_F(OpenBolt, ASingleShotsFlashChangesItsShapeInEveryFrameAsItFades) {
+    load();
+    rack(handle, 351);
+    run("tap gun.mc_hitbox_Trigger\nawait plays.sten_Fire 1");
+    std::vector<int> shapes;
+    for (double alpha = 1; alpha > 0; alpha = number("gun.mc_FireBurst.alpha")) {
+        shapes.push_back(static_cast<int>(number("gun.mc_FireBurst.frame")));
+        run("wait 0.016");
+    }
+    ASSERT_GE(shapes.size(), 6U) << "the flash fades over a fifth of a second";
+    for (std::size_t i = 1; i < shapes.size(); ++i)
+        EXPECT_NE(shapes[i], shapes[i - 1]) << "frames " << i - 1 << " and " << i << " of the flash";
+}
+
 TEST_F(OpenBolt, EmptiedBySingleShotsItStaysCockedForTheNextMagazine) {
     load();
     rack(handle, 351);

@@ -23,8 +23,8 @@ void MuzzleFlash::die() {
     if (sheet_.end == Flash::End::vanishes) {
         dying_.after(sheet_.endTime, [this] { hideAndRemoveMuzzleFlash(); });
     } else {
-        dying_.tween(clip, sheet_.endTime, {.alpha = 0});
-        clip.stop();
+        // Fire has no one shape: it keeps flickering through its pictures while it dies away.
+        dying_.tween(clip, sheet_.endTime, {.alpha = 0}).then([this] { clip.stop(); });
     }
 }
 
