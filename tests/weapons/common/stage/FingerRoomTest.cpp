@@ -37,10 +37,10 @@ const Squeezed squeezed[]{
     // zoomed out, under the charging handle's travel: 18 short of a fingertip. Lowering its foot into the rear box
     // would gain it 2 units and take from the rear box the lower half of the lever's own knob.
     {"weapon11", "mc_hitbox_Semi", "out", 29.5},
-    // Seated, the magazine stands up from its housing and a finger on it does nothing, so the catch's box takes all
-    // but its top 28 units: a touch on its foot lets it go. Zoomed in, what the catch's box leaves is off the stage.
-    {"weapon09", "mc_Magazine_All", "out", 27.5},
-    {"weapon09", "mc_Magazine_All", "in", 0.5},
+    // Seated, the magazine stands up from its housing, seen going away, and a finger on it does nothing, so the
+    // catch's box takes all of it: a touch anywhere on it lets it go.
+    {"weapon09", "mc_Magazine_All", "out", 0},
+    {"weapon09", "mc_Magazine_All", "in", 0},
 };
 
 /// Each cell's squared distance, along one row or column, from the nearest finite cell plus that cell's own value,
