@@ -161,7 +161,12 @@ void reportHandling(const Sounds& sounds) {
                 over);
 }
 
-/// Of each kind of handling sound that several guns make, the two guns' sounds that are most alike.
+/// Two sounds whose octave bands lie on average this far apart differ, band by band, by twice as much as the least
+/// change of level an ear hears: one gun's part is then told from another's side by side, even before its timing.
+constexpr double toldApart = 2;
+
+/// Of each kind of handling sound that several guns make, the two guns' sounds that are most alike, and every pair
+/// that a listener could take for one another.
 void reportKinds(const Sounds& sounds) {
     std::printf("\nHandling of one kind on two guns: distance = mean gap between their octave bands, in dB\n");
     std::printf("%-22s %4s %-60s %8s\n", "kind", "guns", "most alike", "distance");
@@ -170,22 +175,29 @@ void reportKinds(const Sounds& sounds) {
         if (isHandling(sound) && gunOf(name) && name.find('_') != name.npos)
             kinds[kindOf(name)].push_back(name);
     std::vector<double> nearest;
+    std::vector<std::string> alike;
     for (const auto& [kind, names] : kinds) {
         if (names.size() < 2)
             continue;
         double closest = INFINITY;
-        std::string pair;
+        std::string closestPair;
         for (std::size_t i = 0; i < names.size(); ++i)
             for (std::size_t j = i + 1; j < names.size(); ++j) {
                 const double distance = spectralDistanceOf(sounds.at(names[i]).mono, sounds.at(names[j]).mono);
+                const std::string pair = names[i] + " ~ " + names[j];
                 if (distance < closest)
-                    closest = distance, pair = names[i] + " ~ " + names[j];
+                    closest = distance, closestPair = pair;
+                if (distance < toldApart)
+                    alike.push_back(pair + " " + std::to_string(distance).substr(0, 3));
             }
         nearest.push_back(closest);
-        std::printf("%-22s %4zu %-60s %8.1f\n", kind.c_str(), names.size(), pair.c_str(), closest);
+        std::printf("%-22s %4zu %-60s %8.1f\n", kind.c_str(), names.size(), closestPair.c_str(), closest);
     }
-    std::printf("median of the closest pairs %.1f dB; the closest %.1f dB\n", medianOf(nearest),
-                nearest.empty() ? std::nan("") : std::ranges::min(nearest));
+    std::printf("median of the closest pairs %.1f dB; the closest %.1f dB; pairs under %.0f dB, too alike to "
+                "tell apart: %zu\n",
+                medianOf(nearest), nearest.empty() ? std::nan("") : std::ranges::min(nearest), toldApart, alike.size());
+    for (const std::string& pair : alike)
+        std::printf("    %s\n", pair.c_str());
 }
 
 void reportBursts(const fs::path& scenes) {
