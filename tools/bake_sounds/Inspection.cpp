@@ -1,5 +1,7 @@
 #include "bake_sounds/Inspection.h"
 
+#include "platform/sound/Limiter.h"
+
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -12,6 +14,16 @@ void inspectPeak(const Signal& signal) {
     if (signal.peak() > fromDecibels(4))
         throw std::invalid_argument("it clips by " + std::to_string(std::lround(20 * std::log10(signal.peak()))) +
                                     " dB: saturate it or lower its level");
+}
+
+void inspectCrack(const Signal& signal, double crack) {
+    if (crack == 0)
+        return;
+    for (const Samples& channel : signal.channels)
+        if (channel.size() > samplesIn(crack) &&
+            peakOf(std::span(channel).subspan(samplesIn(crack))) > Limiter::ceiling)
+            throw std::invalid_argument("its blast reaches the ceiling behind its crack, which would no longer stand "
+                                        "out: lower its action or its level");
 }
 
 void inspectOffset(const Signal& signal) {

@@ -8,6 +8,8 @@ namespace armavox::synth {
 
 /// The limiter hides a small excess over full scale; a large one would be heard.
 void inspectPeak(const Signal& signal);
+/// Past its first `crack` seconds, a sound must keep under the limiter's ceiling; with no crack, nothing is asked.
+void inspectCrack(const Signal& signal, double crack);
 void inspectOffset(const Signal& signal);
 /// A sound answers a touch, so it must not begin with silence.
 void inspectStart(const Signal& signal);

@@ -18,8 +18,7 @@ constexpr double takeCents = 35;
 constexpr double takeDecibels = 0.5;
 
 /// The RMS of the loudest 50 ms, without the bass that a phone's speaker loses.
-double loudnessOf(const Signal& signal, double heardFrom) {
-    Samples heard = signal.mono();
+double loudnessOf(Samples heard, double heardFrom) {
     std::ranges::transform(heard, heard.begin(), Band(heardFrom, 20'000));
     const double loudness = loudestRmsOf(heard, samplesIn(0.05));
     if (loudness == 0)
@@ -77,15 +76,37 @@ Samples finishLoop(const Signal& signal) {
     return samples;
 }
 
-Samples finishOneShot(Signal signal, const SoundClass& soundClass) {
+Samples monoOf(std::span<const float> interleaved) {
+    Samples mono(interleaved.size() / channelCount);
+    for (std::size_t i = 0; i < mono.size(); ++i)
+        mono[i] = (interleaved[channelCount * i] + interleaved[channelCount * i + 1]) / channelCount;
+    return mono;
+}
+
+/// Interleaved and in time: the limiter's delay is taken off again.
+Samples limited(const Signal& signal, double release) {
+    Samples samples = signal.interleaved();
+    Limiter(armavox::seconds(release)).process(samples);
+    samples.erase(samples.begin(), samples.begin() + Limiter::delay * channelCount);
+    return samples;
+}
+
+/// Where the limiter shaves a crack, it takes a little of the blast behind it as well, and the more the louder the
+/// shot: so what comes out is levelled again, or the heaviest cartridges would weigh the least over their class.
+/// Two passes bring it within a hundredth of a decibel.
+Samples finishOneShot(Signal signal, const SoundClass& soundClass, double level) {
     trimSilentEnd(signal);
     inspectStart(signal);
     inspectEnd(signal, soundClass.longest);
     signal.resize(std::min(signal.size(), samplesIn(soundClass.longest)) + Limiter::delay);
 
-    Samples samples = signal.interleaved();
-    Limiter(armavox::seconds(soundClass.release)).process(samples);
-    samples.erase(samples.begin(), samples.begin() + Limiter::delay * channelCount);
+    Samples samples = limited(signal, soundClass.release);
+    for (int pass = 0; pass < 2; ++pass) {
+        signal.scale(fromDecibels(level) / loudnessOf(monoOf(samples), soundClass.heardFrom));
+        samples = limited(signal, soundClass.release);
+    }
+    inspectPeak(signal);
+    inspectCrack(signal, soundClass.crack);
     return samples;
 }
 
@@ -115,10 +136,10 @@ Samples master(const Recipe& sound, const Cookbook& cookbook, int take) {
             closeSurroundings.applyTo(signal, random);
         if (loop > 0)
             signal = wrapped(signal, loop);
-        signal.scale(fromDecibels(level) / loudnessOf(signal, soundClass.heardFrom));
+        signal.scale(fromDecibels(level) / loudnessOf(signal.mono(), soundClass.heardFrom));
         inspectPeak(signal);
         inspectOffset(signal);
-        return loop > 0 ? finishLoop(signal) : finishOneShot(std::move(signal), soundClass);
+        return loop > 0 ? finishLoop(signal) : finishOneShot(std::move(signal), soundClass, level);
     });
 }
 

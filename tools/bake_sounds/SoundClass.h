@@ -17,6 +17,9 @@ struct SoundClass {
     /// In seconds: how soon the limiter lets go after a peak. A shot's crack is shaved and let go at once, so that
     /// the blast behind it keeps its weight; anything longer is held as the mix holds it.
     double release = 0.03;
+    /// In seconds: how long a shot's crack lasts. The limiter may shave the crack alone; a blast that reached the
+    /// ceiling behind it would be shaved level with it, and the crack would no longer stand out.
+    double crack = 0;
 };
 
 const SoundClass& soundClassNamed(const std::string& name);

@@ -1,5 +1,7 @@
 #include "bake_sounds/Bakery.h"
 
+#include "bake_sounds/SoundClass.h"
+#include "bake_sounds/dsp/Filter.h"
 #include "bake_sounds/dsp/Signal.h"
 #include "platform/sound/FlacFile.h"
 #include "support/ScratchFolder.h"
@@ -54,6 +56,7 @@ TEST_F(BakeryTest, AFaultNamesItsFileLineAndSound) {
         {"sound a music\n0 ensemble\n| D4:8 E4:4 |", ":3: in a", "12 sixteenths"},
         {"sound a click", ":1: in a", "silent"},
         {"sound a shot\n0 shock", ":1: in a", "clips"},
+        {"sound a shot\n0 burst decay=100 low=300\n5 shock gain=-4", ":1: in a", "blast reaches the ceiling"},
         {"sound a music\n0 ensemble pitch=20 length=12 attack=1 release=1 players=1 times=40 every=1", ":1", "offset"},
         {"sound a click\n30 strike", ":1: in a", "starts late"},
         {"sound a suppressed\n0 stream length=2500", ":1: in a", "cut off"},
@@ -108,6 +111,14 @@ TEST_F(BakeryTest, ALoopHasItsClassLevelAndNoDipAtTheSeam) {
     ASSERT_EQ(loop.size(), samplesIn(1));
     for (std::size_t start = 0; start < loop.size(); start += samplesIn(0.025))
         EXPECT_NEAR(decibelsOf(std::span(loop).subspan(start, samplesIn(0.025))), -27.5, 1.2) << start;
+}
+
+TEST_F(BakeryTest, AShotWhoseCrackIsShavedComesOutAtItsClassLevel) {
+    bake("sound a shot\n0 burst decay=300 low=300 high=3000\n0 crack gain=2");
+    Samples heard = leftOf("a");
+    EXPECT_GT(20 * std::log10(peakOf(heard)), -1); // the crack reached the ceiling
+    std::ranges::transform(heard, heard.begin(), Band(300, 20'000));
+    EXPECT_NEAR(20 * std::log10(loudestRmsOf(heard, samplesIn(0.05))), soundClassNamed("shot").loudness, 0.05);
 }
 
 TEST_F(BakeryTest, NotesSoundAtTheirTimeAndPitch) {
