@@ -201,9 +201,9 @@ void reportKinds(const Sounds& sounds) {
 }
 
 void reportBursts(const fs::path& scenes) {
-    std::printf("\nRecorded bursts: peaks in dB of full scale; alike = median correlation of consecutive shots' "
-                "first 30 ms\n");
-    std::printf("%-20s %6s %8s %8s %6s\n", "scene", "shots", "sample", "true", "alike");
+    std::printf("\nRecorded bursts: peaks and the loudest 400 ms in dB of full scale; alike = median correlation of "
+                "consecutive shots' first 30 ms\n");
+    std::printf("%-20s %6s %8s %8s %8s %6s\n", "scene", "shots", "sample", "true", "loudest", "alike");
     const std::set<fs::path> files(fs::directory_iterator(scenes), {});
     for (const fs::path& file : files) {
         if (!file.stem().string().ends_with("_burst") && file.stem() != "mg42_belt")
@@ -214,8 +214,8 @@ void reportBursts(const fs::path& scenes) {
         std::vector<double> likeness;
         for (std::size_t i = 1; i < burst.starts.size(); ++i)
             likeness.push_back(correlationOf(shot(i - 1), shot(i)));
-        std::printf("%-20s %6zu %8.2f %8.2f %6.2f\n", file.stem().c_str(), burst.starts.size(), samplePeakOf(burst.mix),
-                    truePeakOf(burst.mix), medianOf(likeness));
+        std::printf("%-20s %6zu %8.2f %8.2f %8.1f %6.2f\n", file.stem().c_str(), burst.starts.size(),
+                    samplePeakOf(burst.mix), truePeakOf(burst.mix), loudestAbove(mix, 0, 0.4), medianOf(likeness));
     }
 }
 
