@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <iostream>
 #include <map>
+#include <ranges>
 #include <set>
 
 namespace armavox::report {
@@ -58,16 +59,21 @@ double percent(double share) {
     return 100 * share;
 }
 
-Samples rendered(const synth::Cookbook& cookbook, const synth::Recipe& recipe) {
-    synth::Random random(recipe.name);
+/// Its noise is drawn from `seed`; the baker draws it from the sound's name.
+Samples rendered(const synth::Cookbook& cookbook, const synth::Recipe& recipe, const std::string& seed = {}) {
+    synth::Random random(seed.empty() ? recipe.name : seed);
     const synth::Signal signal = synth::Renderer(cookbook, random).render(recipe);
     return signal.mono();
 }
 
+const synth::Recipe& recipeNamed(const synth::Cookbook& cookbook, const std::string& name) {
+    const std::vector<const synth::Recipe*> recipes = cookbook.sounds();
+    return **std::ranges::find(recipes, name, &synth::Recipe::name);
+}
+
 /// An open bolt fires as it slams home: how far its slam stands over the rest of the shot in the first 100 ms.
 double slamOf(const synth::Cookbook& cookbook, const std::string& name) {
-    const std::vector<const synth::Recipe*> recipes = cookbook.sounds();
-    const synth::Recipe& shot = **std::ranges::find(recipes, name, &synth::Recipe::name);
+    const synth::Recipe& shot = recipeNamed(cookbook, name);
     synth::Recipe slam = shot, rest = shot;
     const auto isSlam = [](const synth::Step& step) { return step.word == "slam" && step.start == "0"; };
     std::erase_if(slam.steps, [&](const synth::Step& step) { return !isSlam(step); });
@@ -165,20 +171,32 @@ void reportHandling(const Sounds& sounds) {
 /// change of level an ear hears: one gun's part is then told from another's side by side, even before its timing.
 constexpr double toldApart = 2;
 
+/// How far a recipe lies from itself made again with other noise: what two sounds differ by from chance alone.
+double floorOf(const synth::Cookbook& cookbook, const std::string& name) {
+    const synth::Recipe& recipe = recipeNamed(cookbook, name);
+    return spectralDistanceOf(rendered(cookbook, recipe), rendered(cookbook, recipe, name + " made again"));
+}
+
 /// Of each kind of handling sound that several guns make, the two guns' sounds that are most alike, and every pair
 /// that a listener could take for one another.
-void reportKinds(const Sounds& sounds) {
-    std::printf("\nHandling of one kind on two guns: distance = mean gap between their octave bands, in dB\n");
-    std::printf("%-22s %4s %-60s %8s\n", "kind", "guns", "most alike", "distance");
+void reportKinds(const Sounds& sounds, const synth::Cookbook& cookbook) {
+    std::printf("\nHandling of one kind on two guns: distance = mean gap between their octave bands, in dB; floor = "
+                "the farthest that one of them lies from itself made again with other noise\n");
+    std::printf("%-22s %4s %-60s %8s %6s\n", "kind", "guns", "most alike", "distance", "floor");
     std::map<std::string, std::vector<std::string>> kinds;
     for (const auto& [name, sound] : sounds)
         if (isHandling(sound) && gunOf(name) && name.find('_') != name.npos)
             kinds[kindOf(name)].push_back(name);
-    std::vector<double> nearest;
+    std::vector<double> nearest, floors;
     std::vector<std::string> alike;
+    int withinFloor = 0;
     for (const auto& [kind, names] : kinds) {
         if (names.size() < 2)
             continue;
+        std::map<std::string, double> own;
+        for (const std::string& name : names)
+            floors.push_back(own[name] = floorOf(cookbook, name));
+        const double floor = std::ranges::max(std::views::values(own));
         double closest = INFINITY;
         std::string closestPair;
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -189,10 +207,15 @@ void reportKinds(const Sounds& sounds) {
                     closest = distance, closestPair = pair;
                 if (distance < toldApart)
                     alike.push_back(pair + " " + std::to_string(distance).substr(0, 3));
+                if (distance < std::max(own[names[i]], own[names[j]]))
+                    ++withinFloor;
             }
         nearest.push_back(closest);
-        std::printf("%-22s %4zu %-60s %8.1f\n", kind.c_str(), names.size(), closestPair.c_str(), closest);
+        std::printf("%-22s %4zu %-60s %8.1f %6.1f\n", kind.c_str(), names.size(), closestPair.c_str(), closest, floor);
     }
+    std::printf("a sound against itself made again: median %.2f dB, farthest %.2f dB; pairs no farther apart than "
+                "one of them from itself: %d\n",
+                medianOf(floors), floors.empty() ? std::nan("") : std::ranges::max(floors), withinFloor);
     std::printf("median of the closest pairs %.1f dB; the closest %.1f dB; pairs under %.0f dB, too alike to "
                 "tell apart: %zu\n",
                 medianOf(nearest), nearest.empty() ? std::nan("") : std::ranges::min(nearest), toldApart, alike.size());
@@ -234,7 +257,7 @@ int main(int count, char** arguments) {
         reportShots(sounds, cookbook);
         reportQuieter(sounds);
         reportHandling(sounds);
-        reportKinds(sounds);
+        reportKinds(sounds, cookbook);
         reportBursts(arguments[3]);
         return 0;
     } catch (const std::exception& error) {
