@@ -61,6 +61,14 @@ TEST(Handling, NoTakeOfAnyHandlingSoundTicksAboveWhatItsPartsSay) {
             EXPECT_LT(tickOf(take), 0) << recipe->name;
 }
 
+TEST(Handling, APingRingsWithSeveralPartialsNotOneTone) {
+    for (const char* ping : {"garand_Ping", "kar98k_SC_Out", "type97Grenade_Pin_Out"}) {
+        const Tone tone = toneOf(takesHeard(ping)[0]);
+        EXPECT_GE(tone.partials, 6) << ping;
+        EXPECT_LT(tone.tonality, 0.85) << ping;
+    }
+}
+
 TEST(Bursts, TheFastestBurstStaysUnderTheCeilingBetweenSamplesAndNeverRepeatsAShot) {
     const RecordedBurst burst = recordBurst(std::filesystem::path(ARMAVOX_SCENES) / "ppsh41_burst.drive");
     ASSERT_EQ(burst.starts.size(), 71);
