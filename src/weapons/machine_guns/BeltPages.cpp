@@ -29,7 +29,7 @@ double beltTravel(const BeltFeed& feed) {
 }
 
 Step coverAt(BeltFeed& feed, double angle) {
-    return all({set(feed.cover.clip, {.rotation = angle}), light(jamLight, 2)});
+    return all({set(feed.cover.clip, {.rotation = angle}), light(jamLight, Lamp::clear)});
 }
 
 Step popCover(BeltFeed& feed) {
@@ -45,7 +45,7 @@ Step boxUnderOpenCover(BeltFeed& feed, std::string lid, double beltY) {
 }
 
 Table coverShuts(BeltFeed& feed, int frame, Duration swing) {
-    return {{1, {boxUnderOpenCover(feed, "opened", feed.belt.piece.loadedY), light(ammunitionLight, 2)}},
+    return {{1, {boxUnderOpenCover(feed, "opened", feed.belt.piece.loadedY), light(ammunitionLight, Lamp::loaded)}},
             {frame, {tween(feed.cover.clip, swing, {.rotation = 0}).linear()}}};
 }
 
@@ -77,10 +77,10 @@ LessonPage drawBeltIntoTray(BeltFeed& feed) {
         .text = "Put a finger on the box and draw the belt up to the open cover.\nLet go when it has reached the top.",
         .view = feedView(feed),
         .cues = {drag(33, 69, beltEnd(feed), {0, -beltTravel(feed)})},
-        .table = {{1, {boxUnderOpenCover(feed, "closed", feed.belt.beltBoxY), light(ammunitionLight, 1)}},
+        .table = {{1, {boxUnderOpenCover(feed, "closed", feed.belt.beltBoxY), light(ammunitionLight, Lamp::empty)}},
                   {34, {playFrom(feed.box.clip, "open")}},
                   {40, {tween(belt.clip, 800ms, {.y = belt.loadedY - 100}).linear()}},
-                  {70, {tween(belt.clip, 200ms, {.y = belt.loadedY}).linear(), light(ammunitionLight, 2)}}},
+                  {70, {tween(belt.clip, 200ms, {.y = belt.loadedY}).linear(), light(ammunitionLight, Lamp::loaded)}}},
     };
 }
 
@@ -142,9 +142,10 @@ LessonPage rackBrowning(BrowningMechanism& gun) {
         .cues = {drag(36, 59, action.handle, fullStroke(action))},
         .table = {{1,
                    {beltInTray(gun.feed), set(action.handle, {.x = action.chargingHandleClosed}),
-                    lights({0, 2, 1, 2})}},
+                    lights({Lamp::unchanged, Lamp::loaded, Lamp::unready, Lamp::clear})}},
                   {39, {runBolt(gun, action.chargingHandleOpen, 500ms, Ease::linear)}},
-                  {60, {runBolt(gun, action.chargingHandleClosed, 100ms, Ease::linear), light(readyLight, 2)}}},
+                  {60,
+                   {runBolt(gun, action.chargingHandleClosed, 100ms, Ease::linear), light(readyLight, Lamp::ready)}}},
     };
 }
 

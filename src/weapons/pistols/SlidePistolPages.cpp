@@ -18,7 +18,7 @@ Step slideStopDrops() {
 } // namespace
 
 Pages SlidePistolPages::loadAndFire() const {
-    const Steps unloaded{offSafe(), lights({2, 1, 0, 0, 2})};
+    const Steps unloaded{offSafe(), lights({Lamp::fire, Lamp::empty, Lamp::unchanged, Lamp::unchanged, Lamp::clear})};
     return {
         safetyOff(),
         magazineInByTap(magazine, 34).posed(unloaded),
@@ -52,15 +52,16 @@ Step SlidePistolPages::slideStopRaised() {
 }
 
 Step SlidePistolPages::ranDry() const {
-    return all({cocked(), slideAt(slideHeldOpen), lights({2, 1, 1, 2, 2})});
+    return all({cocked(), slideAt(slideHeldOpen),
+                lights({Lamp::fire, Lamp::empty, Lamp::unready, Lamp::cocked, Lamp::clear})});
 }
 
 Step SlidePistolPages::reloaded() const {
-    return all({ranDry(), light(2, 2)});
+    return all({ranDry(), light(2, Lamp::loaded)});
 }
 
 Step SlidePistolPages::slideCloses() const {
-    return all({slideRuns(100ms, slideAfterShot), light(3, 2)});
+    return all({slideRuns(100ms, slideAfterShot), light(3, Lamp::ready)});
 }
 
 Rect SlidePistolPages::slideView() const {
@@ -78,8 +79,8 @@ LessonPage SlidePistolPages::safetyOff() const {
         .text = safetyText,
         .view = slideView(),
         .cues = {swipe(32, 44, selector.boxOf(FiringMode::safe), selector.boxOf(FiringMode::semi)).from(Side::left)},
-        .table = {{1, {set(selector.lever, {.rotation = 0}), light(1, 1), light(5, 2)}},
-                  {40, {tween(selector.lever, 100ms, {.rotation = leverOnFire}), light(1, 2)}}},
+        .table = {{1, {set(selector.lever, {.rotation = 0}), light(1, Lamp::safe), light(5, Lamp::clear)}},
+                  {40, {tween(selector.lever, 100ms, {.rotation = leverOnFire}), light(1, Lamp::fire)}}},
     };
 }
 
@@ -91,10 +92,10 @@ LessonPage SlidePistolPages::rack() const {
         .view = slideView(),
         .cues = {drag(1, 25, serrations, {slideBack - slideForward, 0})},
         .table = {{1, {offSafe(), set(hammer, {.rotation = 0}), slideAt(slideForward)}},
-                  {1, {lights({2, 2, 1, 1, 2})}},
+                  {1, {lights({Lamp::fire, Lamp::loaded, Lamp::unready, Lamp::down, Lamp::clear})}},
                   {2, {tween(hammer, 200ms, {.rotation = hammerCocked}), slideRuns(500ms, slideBack)}},
-                  {15, {light(4, 2)}},
-                  {25, {slideRuns(200ms, slideForward), light(3, 2)}}},
+                  {15, {light(4, Lamp::cocked)}},
+                  {25, {slideRuns(200ms, slideForward), light(3, Lamp::ready)}}},
     };
 }
 
@@ -104,7 +105,7 @@ LessonPage SlidePistolPages::fire() const {
         .text = "Tap the trigger.\nEach tap fires one shot, and the slide loads the next round by itself.",
         .view = joined(whole(gun), reachOf(gun["mc_FireBurst"], {})),
         .cues = {tap(11, "mc_hitbox_Trigger")},
-        .table = {{1, {cocked(), lights({2, 2, 2, 2, 2})}},
+        .table = {{1, {cocked(), lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::cocked, Lamp::clear})}},
                   {12, {slideRuns(100ms, slideBack), showFlash()}},
                   {12, {tween(trigger, 200ms, triggerPulled)}},
                   {15, {slideRuns(100ms, slideAfterShot), hideFlash()}},

@@ -24,7 +24,7 @@ struct Rifle {
         return widened(joined(parts, reachOf(gun.trigger.blade, {})), 60);
     }
 
-    Step offSafe() const { return all({showFrame(gun.safety, "fire"), light(1, 2)}); }
+    Step offSafe() const { return all({showFrame(gun.safety, "fire"), light(1, Lamp::fire)}); }
     Step turnTo(const char* label) const {
         return call([&handle = gun.handle, label] { handle.turnTo(label); });
     }
@@ -53,7 +53,7 @@ struct Rifle {
 
     /// The charger comes into view, and is seated on `frame`.
     Table chargerSeated(int frame) const {
-        return {{1, {opened(), light(2, 1), set(charger.rounds, {.y = charger.magazineRoundsStagingY})}},
+        return {{1, {opened(), light(2, Lamp::empty), set(charger.rounds, {.y = charger.magazineRoundsStagingY})}},
                 {1, {show(charger.clip), set(charger.clip, {.y = charger.stripperClipStagingY, .alpha = 0})}},
                 {3, {tween(charger.clip, 500ms, {.y = charger.stripperClipVisibleY, .alpha = 0.5}).linear()}},
                 {frame, {tween(charger.clip, 300ms, {.y = charger.stripperClipLoadingY, .alpha = 1}).linear()}}};
@@ -75,7 +75,7 @@ LessonPage safetyOff(const Rifle& rifle) {
         .text = "Tap the safety, at the back of the bolt.\nWhile it is on, the bolt will not move.",
         .view = around(rifle.gun, {"mc_hitbox_Safety", knob}, 50),
         .cues = {tap(33, {rifle.gun.safety, 0.1, 0.5}).from(Side::left)},
-        .table = {{1, {showFrame(rifle.gun.safety, "safe"), light(1, 1)}}, {35, {rifle.offSafe()}}},
+        .table = {{1, {showFrame(rifle.gun.safety, "safe"), light(1, Lamp::safe)}}, {35, {rifle.offSafe()}}},
     };
 }
 
@@ -103,8 +103,8 @@ LessonPage loadBySwipe(const Rifle& rifle) {
         .cues = {drag(24, 39, {rounds, 0.4, 0.15}, {0, 110}), drag(59, 71, {rounds, 0.4, 0.05}, {0, 150})},
         .table = rifle.chargerSeated(28),
     };
-    return seating.with(
-        {{63, {tween(rounds, 300ms, {.y = StripperClip::magazineRoundsLoadedY}).linear()}}, {75, {light(2, 2)}}});
+    return seating.with({{63, {tween(rounds, 300ms, {.y = StripperClip::magazineRoundsLoadedY}).linear()}},
+                         {75, {light(2, Lamp::loaded)}}});
 }
 
 LessonPage seatByJerk(const Rifle& rifle) {
@@ -124,11 +124,11 @@ LessonPage closeBolt(const Rifle& rifle) {
         .view = rifle.view(),
         .cues = {drag(9, 30, knob, {rifle.stroke, 0}).from(Side::left),
                  drag(30, 52, knob, {0, knobRise}).from(Side::left)},
-        .table = {{1, {rifle.opened(), lights({2, 2, 1})}},
+        .table = {{1, {rifle.opened(), lights({Lamp::fire, Lamp::loaded, Lamp::unready})}},
                   {12, {rifle.runBoltTo(rifle.action.chargingHandleClosed)}},
                   {33, {rifle.handleInFront()}},
                   {during(33, 48, 3), {rifle.turnBy(-1)}},
-                  {48, {light(3, 2)}}},
+                  {48, {light(3, Lamp::ready)}}},
     };
     return closing.with(rifle.emptyChargerThrown());
 }
@@ -140,7 +140,7 @@ LessonPage fire(const Rifle& rifle, Point kick) {
         .title = "Fire",
         .text = "Tap the trigger to fire one shot.\nBefore each further shot, work the bolt: up, back, forward, down.",
         .cues = {hold(10, 16, trigger)},
-        .table = {{1, {rifle.offSafe(), lights({2, 2, 2}), set("armavox", atRest)}},
+        .table = {{1, {rifle.offSafe(), lights({Lamp::fire, Lamp::loaded, Lamp::ready}), set("armavox", atRest)}},
                   {10, {tween(trigger, 100ms, {.rotation = 18})}},
                   {12, {tween("armavox", 100ms, {.x = kick.x, .y = kick.y, .rotation = -1})}},
                   {16, {tween(trigger, 100ms, {.rotation = 0}), tween("armavox", 100ms, atRest)}}},

@@ -30,8 +30,10 @@ LessonPage drawBoltToSear(SubmachineGun& gun) {
                 "The bolt stays open, and fires from there. The same stroke clears a jam.",
         .view = actionOf(gun),
         .cues = {drag(13, 32, action.handle, fullStroke(action))},
-        .table = {{1, {boltAt(gun, action.chargingHandleClosed), lights({2, 2, 1, 2})}},
-                  {15, {runBolt(gun, action.chargingHandleLock, 550ms, Ease::linear), light(3, 2)}}},
+        .table = {{1,
+                   {boltAt(gun, action.chargingHandleClosed),
+                    lights({Lamp::fire, Lamp::loaded, Lamp::unready, Lamp::clear})}},
+                  {15, {runBolt(gun, action.chargingHandleLock, 550ms, Ease::linear), light(3, Lamp::ready)}}},
     };
 }
 
@@ -45,7 +47,7 @@ LessonPage fireFromOpenBolt(SubmachineGun& gun) {
         .cues = {hold(9, 15, gun.trigger.hitBox)},
         .table = {{1,
                    {boltAt(gun, action.chargingHandleLock), set(gun.trigger.blade, {.rotation = 0}),
-                    lights({2, 2, 2, 2})}},
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {10,
                    {showFlash(), turnTrigger(gun, 10),
                     runBolt(gun, action.chargingHandleClosed, strokeTime, Ease::quadOut, {openBoltAgain(gun)})}},
@@ -62,8 +64,8 @@ LessonPage pushHandleOffSafe(SubmachineGun& gun) {
                 "Moving it up, with the bolt closed or fully back, makes the weapon safe again.",
         .view = actionOf(gun),
         .cues = {swipeBy(40, 52, handle, {0, 80})},
-        .table = {{1, {showFrame(handle, "safe"), lights({1, 2, 0, 2})}},
-                  {48, {showFrame(handle, "fire"), light(1, 2)}}},
+        .table = {{1, {showFrame(handle, "safe"), lights({Lamp::safe, Lamp::loaded, Lamp::unchanged, Lamp::clear})}},
+                  {48, {showFrame(handle, "fire"), light(1, Lamp::fire)}}},
     };
 }
 

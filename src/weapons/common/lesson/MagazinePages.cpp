@@ -34,8 +34,8 @@ LessonPage magazineIn(const MagazineFeed& feed, int frame, std::string title, st
         .text = std::move(text),
         .view = bothPlaces(feed),
         .cues = {std::move(cue)},
-        .table = {{1, {set(feed.magazine, feed.droppedPose), light(ammunitionLight, 1)}},
-                  {frame, {tween(feed.magazine, travelTime, feed.seatedPose), light(ammunitionLight, 2)}}},
+        .table = {{1, {set(feed.magazine, feed.droppedPose), light(ammunitionLight, Lamp::empty)}},
+                  {frame, {tween(feed.magazine, travelTime, feed.seatedPose), light(ammunitionLight, Lamp::loaded)}}},
     };
 }
 
@@ -45,7 +45,7 @@ LessonPage magazineOut(const MagazineFeed& feed, int frame, std::string title, s
         .text = std::move(text),
         .view = bothPlaces(feed),
         .cues = {std::move(cue)},
-        .table = {{1, {set(feed.magazine, feed.seatedPose), hide(feed.topRound), light(ammunitionLight, 1)}},
+        .table = {{1, {set(feed.magazine, feed.seatedPose), hide(feed.topRound), light(ammunitionLight, Lamp::empty)}},
                   {frame, {tween(feed.magazine, travelTime, feed.droppedPose)}}},
     };
 }

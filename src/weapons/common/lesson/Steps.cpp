@@ -65,18 +65,17 @@ Step playFrom(LessonPart part, std::string label) {
     return with(std::move(part), [label = std::move(label)](Clip& clip) { clip.playFrom(label); });
 }
 
-Step light(int number, int frame) {
+Step light(int number, Lamp state) {
+    if (state == Lamp::unchanged)
+        return all({});
     const LessonPart lamp = "armavox_warning_01.warningSymbol0" + std::to_string(number);
-    return all({show(lamp), showFrame(lamp, frame)});
+    return all({show(lamp), showFrame(lamp, static_cast<int>(state))});
 }
 
-Step lights(const std::vector<int>& frames) {
+Step lights(const std::vector<Lamp>& states) {
     Steps each;
-    for (int number = 1; const int frame : frames) {
-        if (frame != 0)
-            each.push_back(light(number, frame));
-        ++number;
-    }
+    for (int number = 1; const Lamp state : states)
+        each.push_back(light(number++, state));
     return all(std::move(each));
 }
 

@@ -33,10 +33,32 @@ Step showFrame(LessonPart part, std::string label);
 Step stepFrame(LessonPart part, int by = 1);
 Step playFrom(LessonPart part, std::string label);
 
-/// Status light `number` shows frame 1 or 2. A light that no step sets stays dark.
-Step light(int number, int frame);
-/// The frames of lights 1, 2 and so on; 0 leaves one as it is.
-Step lights(const std::vector<int>& frames);
+/// What a status light shows. Every light has two frames, the first state of its pair and the second; which pair it
+/// shows is its gun's, so a page names the state that it means.
+enum class Lamp {
+    unchanged = 0, ///< in `lights`, one that the step leaves as it is
+    safe = 1,
+    fire = 2,
+    empty = 1,
+    loaded = 2,
+    unready = 1, ///< no live round waits under a closed bolt, or under the hammer
+    ready = 2,
+    jammed = 1,
+    clear = 2,
+    down = 1, ///< the hammer
+    cocked = 2,
+    open = 1, ///< the revolver's barrel
+    shut = 2,
+    pinIn = 1, ///< the grenade's
+    pinOut = 2,
+    off = 1, ///< the flamethrower's tanks, and the MG42's heat gauge
+    on = 2,
+};
+
+/// Status light `number` shows `state`. A light that no step sets stays dark.
+Step light(int number, Lamp state);
+/// The states of lights 1, 2 and so on.
+Step lights(const std::vector<Lamp>& states);
 
 /// The muzzle flash. Every pass starts with it hidden.
 Step showFlash();

@@ -24,7 +24,7 @@ LessonPage fire(M2_Browning_All& gun) {
         .text = "Hold a finger on the butterfly trigger, between the two grips.\nThe gun fires until you let go.",
         .view = withFlash,
         .cues = {hold(9, 15, gun.trigger.hitBox)},
-        .table = {{1, {beltInTray(gun.feed), lights({0, 2, 2, 2})}},
+        .table = {{1, {beltInTray(gun.feed), lights({Lamp::unchanged, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {10,
                    {showFlash(), tween(gun.trigger.blade, 200ms, {.rotation = -20}),
                     tween(action.bolt, 100ms, {.x = action.boltOpenX}).then({closeBoltAgain})}},

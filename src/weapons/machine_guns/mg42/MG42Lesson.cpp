@@ -14,7 +14,7 @@ using namespace lesson;
 constexpr double flashLength = 780;
 
 Step offSafe() {
-    return all({show("mc_FireSelector"), light(1, 2), light(5, 2)});
+    return all({show("mc_FireSelector"), light(1, Lamp::fire), light(5, Lamp::on)});
 }
 
 Rect actionOf(const mg42_All& gun) {
@@ -27,7 +27,10 @@ LessonPage safety(mg42_All& gun) {
         .text = "Tap the button at the top of the grip.\nS is safe, and the red F is fire.",
         .view = actionOf(gun),
         .cues = {tap(36, {"mc_hitbox_FireSelector", 0.85, 0.35})},
-        .table = {{1, {hide("mc_FireSelector"), lights({1, 0, 0, 2, 2})}}, {37, {offSafe()}}},
+        .table = {{1,
+                   {hide("mc_FireSelector"),
+                    lights({Lamp::safe, Lamp::unchanged, Lamp::unchanged, Lamp::clear, Lamp::on})}},
+                  {37, {offSafe()}}},
     };
 }
 
@@ -43,9 +46,9 @@ LessonPage cock(mg42_All& gun) {
         .cues = {drag(36, 54, grip, {-travel, 0}), drag(59, 75, grip, {travel, 0})},
         .table = {{1,
                    {beltInTray(gun.feed), set(action.handle, {.x = action.chargingHandleClosed}),
-                    lights({2, 2, 1, 2})}},
+                    lights({Lamp::fire, Lamp::loaded, Lamp::unready, Lamp::clear})}},
                   {39, {showFrame(action.handle, "up"), runBolt(gun, action.chargingHandleOpen, 500ms, Ease::linear)}},
-                  {54, {light(3, 2)}},
+                  {54, {light(3, Lamp::ready)}},
                   {60, {runBolt(gun, action.chargingHandleClosed, 500ms, Ease::linear)}},
                   {75, {showFrame(action.handle, "down")}}},
     };
@@ -60,7 +63,9 @@ LessonPage fire(mg42_All& gun) {
                 "Keep your bursts short: when the heat gauge is full, it jams.",
         .view = wholeWithFlash(gun, flashLength),
         .cues = {hold(9, 15, gun.trigger.hitBox).from(Side::left)},
-        .table = {{1, {beltInTray(gun.feed), set(action.bolt, {.x = action.boltClosedX}), lights({2, 2, 2, 2})}},
+        .table = {{1,
+                   {beltInTray(gun.feed), set(action.bolt, {.x = action.boltClosedX}),
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {10,
                    {showFlash(), tween(gun.trigger.blade, 200ms, {.rotation = 13}),
                     tween(action.bolt, 100ms, {.x = action.boltOpenX}).delay(100ms),

@@ -33,10 +33,10 @@ LessonPage safetyOff(Luger_All& gun) {
         .cues = {swipe(32, 44, {"mc_hitbox_Safe", 0.4, 0.5}, {"mc_hitbox_Semi", 0.4, 0.5}).from(Side::left)},
         .table = {{1,
                    {set("mc_FireSelector", {.rotation = 0}), set(gun.safetyPillar, gun.safetyPillarOn),
-                    lights({1, 0, 0, 2})}},
+                    lights({Lamp::safe, Lamp::unchanged, Lamp::unchanged, Lamp::clear})}},
                   {40,
                    {tween("mc_FireSelector", 150ms, {.rotation = leverOnFire}),
-                    tween(gun.safetyPillar, 250ms, gun.safetyPillarOff), light(1, 2)}}},
+                    tween(gun.safetyPillar, 250ms, gun.safetyPillarOff), light(1, Lamp::fire)}}},
     };
 }
 
@@ -47,9 +47,9 @@ LessonPage rack(Luger_All& gun) {
                 "This loads the first round, and also clears a jam.",
         .view = upperHalf,
         .cues = {drag(1, 25, toggleKnob, {-170, -170}).bent(-0.1).from(Side::left)},
-        .table = {{1, {offSafe(gun), toggle(gun, 1), lights({2, 2, 1, 2})}},
+        .table = {{1, {offSafe(gun), toggle(gun, 1), lights({Lamp::fire, Lamp::loaded, Lamp::unready, Lamp::clear})}},
                   {during(2, 18), {stepFrame("mc_ChargingHandle", 2), knobFollows(gun)}},
-                  {25, {toggle(gun, 30), light(3, 2)}},
+                  {25, {toggle(gun, 30), light(3, Lamp::ready)}},
                   {26, {toggle(gun, 15)}},
                   {27, {toggle(gun, 1)}}},
     };
@@ -61,7 +61,9 @@ LessonPage fire(Luger_All& gun) {
         .text = "Tap the trigger.\nEach tap fires one shot, and the toggle loads the next round by itself.",
         .view = joined(whole(gun), {0, -400, 1600, 0}),
         .cues = {tap(11, "mc_hitbox_Trigger")},
-        .table = {{1, {offSafe(gun), set("mc_Trigger", {.rotation = 0}), lights({2, 2, 2, 2})}},
+        .table = {{1,
+                   {offSafe(gun), set("mc_Trigger", {.rotation = 0}),
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {12, {toggle(gun, 15), showFlash(), tween("mc_Trigger", 200ms, {.rotation = 12})}},
                   {13, {toggle(gun, 30)}},
                   {14, {toggle(gun, 46), hideFlash(), tween("mc_Trigger", 200ms, {.rotation = 0})}},
@@ -77,7 +79,7 @@ LessonPage heldOpen(Luger_All& gun) {
         .text = "After the last shot the toggle stays open.\n"
                 "Tap the magazine release to drop the empty magazine, and again for a full one.",
         .cues = {pointAt(20, 80, "mc_hitbox_Reload")},
-        .table = {{1, {offSafe(gun), toggle(gun, 46), lights({2, 1, 1, 2})}}},
+        .table = {{1, {offSafe(gun), toggle(gun, 46), lights({Lamp::fire, Lamp::empty, Lamp::unready, Lamp::clear})}}},
     };
 }
 
@@ -87,18 +89,18 @@ LessonPage release(Luger_All& gun) {
         .text = "With a full magazine in, pull the open toggle back a little and let go.\nYou are ready to fire again.",
         .view = upperHalf,
         .cues = {drag(21, 33, toggleKnob, {-90, -20}).from(Side::left)},
-        .table = {{1, {offSafe(gun), toggle(gun, 44), lights({2, 2, 1, 2})}},
+        .table = {{1, {offSafe(gun), toggle(gun, 44), lights({Lamp::fire, Lamp::loaded, Lamp::unready, Lamp::clear})}},
                   {25, {toggle(gun, 45)}},
                   {26, {toggle(gun, 46)}},
                   {33, {toggle(gun, 30)}},
                   {34, {toggle(gun, 15)}},
                   {35, {toggle(gun, 1)}},
-                  {36, {light(3, 2)}}},
+                  {36, {light(3, Lamp::ready)}}},
     };
 }
 
 Pages pages(Luger_All& gun) {
-    const Steps unloaded{offSafe(gun), lights({2, 1, 0, 2})};
+    const Steps unloaded{offSafe(gun), lights({Lamp::fire, Lamp::empty, Lamp::unchanged, Lamp::clear})};
     return {
         safetyOff(gun),
         magazineInByTap(gun.magazine, 34).posed(unloaded),

@@ -50,8 +50,8 @@ LessonPage breakOpen() {
         .title = "Break it open",
         .text = "Tap the latch behind the cylinder.\nThe barrel drops a little on its hinge.",
         .cues = {thumbOnLatch()},
-        .table = {{1, {light(1, 2), barrelAt(0)}},
-                  {31, {latchBack(), swing(cracked, 200ms), light(1, 1)}},
+        .table = {{1, {light(1, Lamp::shut), barrelAt(0)}},
+                  {31, {latchBack(), swing(cracked, 200ms), light(1, Lamp::open)}},
                   {40, {latchHome()}}},
     };
 }
@@ -61,7 +61,7 @@ LessonPage openByHand() {
         .title = "Swing the barrel down",
         .text = "Drag the barrel round until it points straight down.\nAny cartridges are thrown out.",
         .cues = {drag(38, 61, barrelGrip, {-91, 471}).bent(0.17)},
-        .table = {{1, {light(1, 1), barrelAt(cracked)}}, {40, {swing(fullyOpen, 700ms)}}},
+        .table = {{1, {light(1, Lamp::open), barrelAt(cracked)}}, {40, {swing(fullyOpen, 700ms)}}},
     };
 }
 
@@ -70,7 +70,7 @@ LessonPage openByJerk() {
         .title = "Or flick it open",
         .text = "After tapping the latch, you can also give your device a sharp jerk.",
         .cues = {jerk(18)},
-        .table = {{1, {light(1, 1), barrelAt(cracked)}}, {18, {swing(fullyOpen, 200ms)}}},
+        .table = {{1, {light(1, Lamp::open), barrelAt(cracked)}}, {18, {swing(fullyOpen, 200ms)}}},
     };
 }
 
@@ -89,24 +89,24 @@ LessonPage load(SixChambers& chambers) {
         .cues = {tap(34, "mc_Cylinder_Front_All.mc_Bullet_01"), tap(52, "mc_Cylinder_Front_All.mc_Bullet_06"),
                  tap(81, "mc_Barrel.mc_Bullet_05"), tap(100, "mc_Cylinder_Front_All.mc_Bullet_04"),
                  tap(120, "mc_Cylinder_Front_All.hitbox_LoadAll")},
-        .table = {{1, {lights({1, 1, 1}), barrelAt(fullyOpen), empty}},
+        .table = {{1, {lights({Lamp::open, Lamp::empty, Lamp::unready}), barrelAt(fullyOpen), empty}},
                   {8, {call(offer)}},
                   {34, {seat(1)}},
-                  {40, {light(2, 2)}},
+                  {40, {light(2, Lamp::loaded)}},
                   {52, {seat(6)}},
                   {81, {seat(5)}},
                   {100, {seat(4)}},
                   {120, {seat(3), seat(2)}},
-                  {127, {light(3, 2)}}},
+                  {127, {light(3, Lamp::ready)}}},
     };
 }
 
 Row openAndLoaded(const SixChambers& chambers) {
-    return {1, {lights({1, 2, 2}), barrelAt(fullyOpen), loaded(chambers)}};
+    return {1, {lights({Lamp::open, Lamp::loaded, Lamp::ready}), barrelAt(fullyOpen), loaded(chambers)}};
 }
 
 Step snapsShut() {
-    return all({latchBack(), swing(0, 200ms), light(1, 2)});
+    return all({latchBack(), swing(0, 200ms), light(1, Lamp::shut)});
 }
 
 LessonPage shutByLatch(const SixChambers& chambers) {
@@ -126,7 +126,7 @@ LessonPage shutByHand(const SixChambers& chambers) {
         .table = {openAndLoaded(chambers),
                   {39, {swing(0, 900ms).linear()}},
                   {61, {latchBack()}},
-                  {65, {latchHome(), light(1, 2)}}},
+                  {65, {latchHome(), light(1, Lamp::shut)}}},
     };
 }
 
@@ -142,13 +142,14 @@ LessonPage shutByJerk(const SixChambers& chambers) {
 /// The hammer is drawn back on one frame and falls on another.
 Table shot(const SixChambers& chambers, int cocks, int falls) {
     return {
-        {1, {lights({2, 2, 2, 1}), loaded(chambers)}},
+        {1, {lights({Lamp::shut, Lamp::loaded, Lamp::ready, Lamp::down}), loaded(chambers)}},
         {cocks,
-         {tween("mc_Trigger", 200ms, {.rotation = 25}), tween("mc_Hammer", 200ms, {.rotation = -45}), light(4, 2)}},
+         {tween("mc_Trigger", 200ms, {.rotation = 25}), tween("mc_Hammer", 200ms, {.rotation = -45}),
+          light(4, Lamp::cocked)}},
         {during(cocks + 1, cocks + 5), {stepFrame("mc_Barrel.mc_Cylinder")}},
         {cocks + 6, {showFrame("mc_Barrel.mc_Cylinder", 1)}},
         {falls, {tween("mc_Hammer", 10ms, {.rotation = 0}), showFlash()}},
-        {falls + 3, {tween("mc_Trigger", 100ms, {.rotation = 0}), hideFlash(), light(4, 1)}},
+        {falls + 3, {tween("mc_Trigger", 100ms, {.rotation = 0}), hideFlash(), light(4, Lamp::down)}},
     };
 }
 

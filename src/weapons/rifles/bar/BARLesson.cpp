@@ -33,15 +33,19 @@ LessonPage selector(bar_All& gun) {
                 "S is safe, A is fast automatic fire, and F is slow automatic fire.",
         .view = aroundLever,
         .cues = {swipeBy(30, 68, {gun.selector.hitBox, 0.3, 0.95}, {90, 0})},
-        .table = {{1, {set(lever, {.rotation = 0}), set(gun.magazine.magazine, parked), lights({1, 0, 0, 2})}},
+        .table = {{1,
+                   {set(lever, {.rotation = 0}), set(gun.magazine.magazine, parked),
+                    lights({Lamp::safe, Lamp::unchanged, Lamp::unchanged, Lamp::clear})}},
                   {40, {tween(lever, ChangeLever::turnTime, {.rotation = fastRate})}},
-                  {50, {light(1, 2)}},
+                  {50, {light(1, Lamp::fire)}},
                   {61, {tween(lever, ChangeLever::turnTime, {.rotation = slowRate})}}},
     };
 }
 
 LessonPage load(bar_All& gun, const LessonPage& gesture) {
-    return gesture.posed({onFastRate(gun), set(gun.magazine.magazine, parked), lights({2, 1, 0, 2})})
+    return gesture
+        .posed({onFastRate(gun), set(gun.magazine.magazine, parked),
+                lights({Lamp::fire, Lamp::empty, Lamp::unchanged, Lamp::clear})})
         .showing(bothMagazinePlaces);
 }
 
@@ -55,10 +59,12 @@ LessonPage cock(bar_All& gun) {
         .view = receiver,
         .cues = {drag(36, 57, "mc_ChargingHandle.knob", {-travel, 0}),
                  drag(59, 78, "mc_ChargingHandle.knob", {travel, 0})},
-        .table = {{1, {onFastRate(gun), set(action.bolt, {.x = action.boltClosedX}), lights({2, 2, 1, 2})}},
+        .table = {{1,
+                   {onFastRate(gun), set(action.bolt, {.x = action.boltClosedX}),
+                    lights({Lamp::fire, Lamp::loaded, Lamp::unready, Lamp::clear})}},
                   {39,
                    {tween(action.bolt, 550ms, {.x = action.boltLockX}).linear(),
-                    tween(action.handle, 550ms, {.x = action.chargingHandleLock}).linear(), light(3, 2)}},
+                    tween(action.handle, 550ms, {.x = action.chargingHandleLock}).linear(), light(3, Lamp::ready)}},
                   {60, {tween(action.handle, 550ms, {.x = action.chargingHandleClosed}).linear()}}},
     };
 }
@@ -72,7 +78,9 @@ LessonPage fire(bar_All& gun) {
                 "To fire a single round, choose the slow rate and tap briefly.",
         .view = withFlash,
         .cues = {hold(9, 15, gun.trigger.hitBox)},
-        .table = {{1, {onFastRate(gun), set(action.bolt, {.x = action.boltLockX}), lights({2, 2, 2, 2})}},
+        .table = {{1,
+                   {onFastRate(gun), set(action.bolt, {.x = action.boltLockX}),
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {10,
                    {showFlash(), tween(gun.trigger.blade, 200ms, {.rotation = 10}),
                     tween(action.bolt, 100ms, {.x = action.boltClosedX}).then({openBoltAgain})}},
@@ -83,7 +91,7 @@ LessonPage fire(bar_All& gun) {
 LessonPage unload(bar_All& gun) {
     return magazineOutByTap(gun.magazine, 27)
         .with({releasePushed(gun, 27)})
-        .posed({onFastRate(gun), lights({2, 1, 1, 2})})
+        .posed({onFastRate(gun), lights({Lamp::fire, Lamp::empty, Lamp::unready, Lamp::clear})})
         .showing(bothMagazinePlaces);
 }
 

@@ -29,9 +29,11 @@ LessonPage takeSafetyOff() {
         .text = "Put a finger on the safety, at the front of the trigger guard, and slide it forward.",
         .view = aroundGuard,
         .cues = {swipe(39, 53, {"mc_hitbox_Safe", 0.55, 0.35}, {"mc_hitbox_Semi", 0.45, 0.35})},
-        .table = {{1, {set("mc_FireSelector", {.rotation = 0}), lights({1, 0, 0, 2})}},
+        .table = {{1,
+                   {set("mc_FireSelector", {.rotation = 0}),
+                    lights({Lamp::safe, Lamp::unchanged, Lamp::unchanged, Lamp::clear})}},
                   {47, {tween("mc_FireSelector", 200ms, {.rotation = garand_All::safetyOffRotation})}},
-                  {54, {light(1, 2)}}},
+                  {54, {light(1, Lamp::fire)}}},
     };
 }
 
@@ -41,7 +43,8 @@ LessonPage openAction(const RodSteps& rod) {
         .text = "Drag the operating rod all the way back. It stays there, and a fresh clip appears.",
         .view = actionView,
         .cues = {drag(16, 37, rodHandle, rodTravel)},
-        .table = {{1, {safetyOff(), rod.closed(), lights({2, 1, 1, 2})}}, {18, {rod.opens(550ms, Ease::linear)}}},
+        .table = {{1, {safetyOff(), rod.closed(), lights({Lamp::fire, Lamp::empty, Lamp::unready, Lamp::clear})}},
+                  {18, {rod.opens(550ms, Ease::linear)}}},
     };
 }
 
@@ -51,9 +54,11 @@ LessonPage pressClipIn(const RodSteps& rod, EnBlocClip& clip) {
         .text = "Swipe down on the clip, or give your device one sharp jerk, to load eight rounds.",
         .view = actionView,
         .cues = {drag(24, 38, clip.magazine, {0, 150})},
-        .table = {{1, {safetyOff(), rod.open(), clipAt(clip, clip.waitingPose), lights({2, 1, 0, 2})}},
+        .table = {{1,
+                   {safetyOff(), rod.open(), clipAt(clip, clip.waitingPose),
+                    lights({Lamp::fire, Lamp::empty, Lamp::unchanged, Lamp::clear})}},
                   {27, {tween(clip.magazine, 500ms, clip.seatedPose)}},
-                  {37, {light(2, 2)}}},
+                  {37, {light(2, Lamp::loaded)}}},
     };
 }
 
@@ -63,7 +68,9 @@ LessonPage closeAction(const RodSteps& rod) {
         .text = "Touch the rod and let go. It runs forward and chambers the first round.",
         .view = actionView,
         .cues = {hold(16, 24, rodHandle)},
-        .table = {{1, {safetyOff(), rod.open(), lights({2, 2, 1, 2})}}, {24, {rod.closes(200ms)}}, {26, {light(3, 2)}}},
+        .table = {{1, {safetyOff(), rod.open(), lights({Lamp::fire, Lamp::loaded, Lamp::unready, Lamp::clear})}},
+                  {24, {rod.closes(200ms)}},
+                  {26, {light(3, Lamp::ready)}}},
     };
 }
 
@@ -74,7 +81,9 @@ LessonPage fire(const RodSteps& rod) {
                 "If it jams, pull the rod all the way back and let go.",
         .view = Rect{-760, -420, 3700, 760},
         .cues = {hold(10, 15, {"mc_hitbox_Trigger", 0.62, 0.3})},
-        .table = {{1, {safetyOff(), rod.closed(), set("mc_Trigger", {.rotation = 0}), lights({2, 2, 2, 2})}},
+        .table = {{1,
+                   {safetyOff(), rod.closed(), set("mc_Trigger", {.rotation = 0}),
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {10,
                    {showFlash(), tween("mc_Trigger", 200ms, {.rotation = garand_All::triggerPulled}),
                     rod.opens(100ms, Ease::quadOut, {rod.closes(100ms)})}},
@@ -91,7 +100,7 @@ LessonPage takeClipOut(const RodSteps& rod, EnBlocClip& clip) {
         .cues = {drag(26, 88, rodHandle, rodTravel).from(Side::left), tap(69, {clip.latch, 0.25, 0.3})},
         .table = {{1,
                    {safetyOff(), rod.closed(), clipAt(clip, clip.seatedPose), showFrame(clip.latch, "last"),
-                    lights({2, 1, 1, 2})}},
+                    lights({Lamp::fire, Lamp::empty, Lamp::unready, Lamp::clear})}},
                   {28, {rod.opens(550ms, Ease::quadOut)}},
                   {71, {showFrame(clip.latch, "first"), tween(clip.magazine, 500ms, clip.offscreenPose)}}},
     };

@@ -25,12 +25,12 @@ Step safetyAt(m1Carbine_All& gun, double rotation) {
 }
 
 Step offSafe(m1Carbine_All& gun) {
-    return all({safetyAt(gun, m1Carbine_All::safetyOffRotation), light(1, 2), light(4, 2)});
+    return all({safetyAt(gun, m1Carbine_All::safetyOffRotation), light(1, Lamp::fire), light(4, Lamp::clear)});
 }
 
 Step heldOpenOnEmpty(m1Carbine_All& gun) {
-    return all(
-        {offSafe(gun), RodSteps{gun}.at(gun.action.chargingHandleLock), hide(gun.magazine.topRound), light(2, 1)});
+    return all({offSafe(gun), RodSteps{gun}.at(gun.action.chargingHandleLock), hide(gun.magazine.topRound),
+                light(2, Lamp::empty)});
 }
 
 /// The release's hit box reaches well past the catch, so the finger is aimed at the catch itself.
@@ -45,9 +45,11 @@ LessonPage takeSafetyOff(m1Carbine_All& gun) {
         .text = "Put a finger just below the safety lever, ahead of the trigger guard, and slide it up.",
         .view = actionView,
         .cues = {swipe(32, 48, {"mc_hitbox_Safe", 0.7, 0.3}, {"mc_hitbox_Semi", 0.66, 0.4})},
-        .table = {{1, {safetyAt(gun, 0), set(gun.magazine.magazine, gun.magazine.droppedPose), lights({1, 0, 0, 2})}},
+        .table = {{1,
+                   {safetyAt(gun, 0), set(gun.magazine.magazine, gun.magazine.droppedPose),
+                    lights({Lamp::safe, Lamp::unchanged, Lamp::unchanged, Lamp::clear})}},
                   {40, {turnSafety(gun, 179, 500ms)}},
-                  {54, {light(1, 2)}}},
+                  {54, {light(1, Lamp::fire)}}},
     };
 }
 
@@ -58,9 +60,9 @@ LessonPage chargeSlide(m1Carbine_All& gun) {
         .text = "Drag the slide's handle all the way back, and let go.\nDo the same to clear a jam.",
         .view = actionView,
         .cues = {drag(16, 37, slideHandle, fullStroke(gun.action))},
-        .table = {{1, {offSafe(gun), slide.closed(), light(2, 2), light(3, 1)}},
+        .table = {{1, {offSafe(gun), slide.closed(), light(2, Lamp::loaded), light(3, Lamp::unready)}},
                   {18, {slide.opens(550ms, Ease::linear)}},
-                  {38, {slide.closes(100ms), light(3, 2)}}},
+                  {38, {slide.closes(100ms), light(3, Lamp::ready)}}},
     };
 }
 
@@ -72,7 +74,9 @@ LessonPage fire(m1Carbine_All& gun) {
         .text = "Tap the trigger for each shot. The carbine loads the next round by itself.",
         .view = Rect{-800, -330, 3050, 720},
         .cues = {hold(10, 15, {gun.trigger.hitBox, 0.62, 0.32})},
-        .table = {{1, {offSafe(gun), slide.closed(), set(gun.trigger.blade, {.rotation = 0}), lights({2, 2, 2, 2})}},
+        .table = {{1,
+                   {offSafe(gun), slide.closed(), set(gun.trigger.blade, {.rotation = 0}),
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {10,
                    {showFlash(), tween(gun.trigger.blade, 200ms, {.rotation = m1Carbine_All::triggerPulled}),
                     slide.opens(100ms, Ease::quadOut, {closeBoltAgain})}},

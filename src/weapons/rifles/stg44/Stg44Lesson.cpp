@@ -29,9 +29,10 @@ LessonPage takeSafetyOff(stg44_All& gun) {
                  tap(95, {gun.fullAutoButton, 0.6, 0.8})},
         .table = {{1,
                    {set(gun.selector.lever, {.rotation = 0}), showFrame(gun.fullAutoButton, "off"),
-                    set(gun.magazine.magazine, gun.magazine.droppedPose), lights({1, 0, 0, 2})}},
+                    set(gun.magazine.magazine, gun.magazine.droppedPose),
+                    lights({Lamp::safe, Lamp::unchanged, Lamp::unchanged, Lamp::clear})}},
                   {40, {tween(gun.selector.lever, 500ms, {.rotation = stg44_All::safetyOffRotation})}},
-                  {54, {light(1, 2)}},
+                  {54, {light(1, Lamp::fire)}},
                   {96, {showFrame(gun.fullAutoButton, "on")}}},
     };
 }
@@ -42,9 +43,12 @@ LessonPage rack(const BoltGroup& action) {
         .text = "Drag the cocking handle all the way back and let go.\nDo the same to clear a jam.",
         .view = actionView,
         .cues = {drag(16, 37, action.handle, fullStroke(action))},
-        .table = {{1, {setToAutomatic(), set(action.handle, {.x = action.chargingHandleClosed}), lights({2, 2, 1, 2})}},
+        .table = {{1,
+                   {setToAutomatic(), set(action.handle, {.x = action.chargingHandleClosed}),
+                    lights({Lamp::fire, Lamp::loaded, Lamp::unready, Lamp::clear})}},
                   {18, {tween(action.handle, 550ms, {.x = action.chargingHandleOpen}).linear()}},
-                  {38, {tween(action.handle, 100ms, {.x = action.chargingHandleClosed}).linear(), light(3, 2)}}},
+                  {38,
+                   {tween(action.handle, 100ms, {.x = action.chargingHandleClosed}).linear(), light(3, Lamp::ready)}}},
     };
 }
 
@@ -58,7 +62,7 @@ LessonPage fire(const BoltGroup& action, const Trigger& trigger) {
         .cues = {hold(9, 15, {trigger.hitBox, 0.35, 0.3})},
         .table = {{1,
                    {setToAutomatic(), set(action.handle, closed), set(trigger.blade, {.rotation = 0}),
-                    lights({2, 2, 2, 2})}},
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {10,
                    {showFlash(), tween(trigger.blade, 200ms, {.rotation = stg44_All::triggerPulled}),
                     tween(action.handle, 100ms, {.x = action.chargingHandleOpen}).then({closeBoltAgain})}},
@@ -67,7 +71,7 @@ LessonPage fire(const BoltGroup& action, const Trigger& trigger) {
 }
 
 Pages pages(stg44_All& gun) {
-    const Steps noRounds{setToAutomatic(), lights({2, 1, 0, 2})};
+    const Steps noRounds{setToAutomatic(), lights({Lamp::fire, Lamp::empty, Lamp::unchanged, Lamp::clear})};
     return {
         takeSafetyOff(gun),
         magazineInByTap(gun.magazine, 34).posed(noRounds),

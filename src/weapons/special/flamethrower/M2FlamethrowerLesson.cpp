@@ -24,7 +24,7 @@ Motion raiseTanks(const FuelTanks& tanks) {
 }
 
 Step connectHose(const FuelTanks& tanks) {
-    return all({tween(tanks.hoseMask, 250ms, tanks.hoseMaskLoaded), light(2, 2), light(3, 2)});
+    return all({tween(tanks.hoseMask, 250ms, tanks.hoseMaskLoaded), light(2, Lamp::loaded), light(3, Lamp::on)});
 }
 
 LessonPage attachTanks(const FuelTanks& tanks) {
@@ -33,7 +33,7 @@ LessonPage attachTanks(const FuelTanks& tanks) {
         .text = "Tap the tanks or their hose to connect them.\nThe middle light then shows how much fuel is left.",
         .cues = {tap(32, {"mc_hitbox_Tanks", 0.3, 0.55})},
         .table = {{1,
-                   {lights({1, 1, 1}), set(tanks.hoseMask, FuelTanks::hoseMaskStaging),
+                   {lights({Lamp::safe, Lamp::empty, Lamp::off}), set(tanks.hoseMask, FuelTanks::hoseMaskStaging),
                     set(tanks.clip, {.y = FuelTanks::drop})}},
                   {34, {raiseTanks(tanks).then({connectHose(tanks)})}}},
     };
@@ -46,7 +46,8 @@ LessonPage arm(const Gun& gun) {
                 "Tap it again to make the weapon safe.",
         .view = around(gun, {"mc_Wand"}, 70),
         .cues = {tap(32, {"mc_hitbox_Safety", 0.35, 0.7})},
-        .table = {{1, {lights({1, 2, 2}), poseSafeties(false)}}, {34, {turnSafeties(true, 100ms), light(1, 2)}}},
+        .table = {{1, {lights({Lamp::safe, Lamp::loaded, Lamp::on}), poseSafeties(false)}},
+                  {34, {turnSafeties(true, 100ms), light(1, Lamp::fire)}}},
     };
 }
 
@@ -57,7 +58,7 @@ LessonPage fire(Gun& gun) {
                 "Full tanks last about five seconds.",
         .view = Rect{250, -420, 2300, 900},
         .cues = {hold(10, 33, "mc_Trigger")},
-        .table = {{1, {lights({2, 2, 2}), poseSafeties(true)}},
+        .table = {{1, {lights({Lamp::fire, Lamp::loaded, Lamp::on}), poseSafeties(true)}},
                   {10, {tween("mc_Trigger", 100ms, {.rotation = Gun::triggerPulled})}},
                   {during(10, 32), {call([&gun] { gun.createFire(); }, FlameStream::fireFlightTime)}},
                   {33, {tween("mc_Trigger", 100ms, {.rotation = 0})}}},
@@ -68,7 +69,7 @@ LessonPage swapTanks(const Gun& gun) {
     const FuelTanks& tanks = gun.tanks;
     const Targets gone{.y = tanks.tanksInitialY + FuelTanks::drop, .alpha = 0};
     const Step exchange =
-        tween(tanks.clip, 500ms, gone).then({light(2, 2), raiseTanks(tanks).then({connectHose(tanks)})});
+        tween(tanks.clip, 500ms, gone).then({light(2, Lamp::loaded), raiseTanks(tanks).then({connectHose(tanks)})});
     return {
         .title = "Swap the tanks",
         .text = "When the fuel runs out, tap the tanks to swap them for full ones.\n"
@@ -76,10 +77,11 @@ LessonPage swapTanks(const Gun& gun) {
         .view = joined(whole(gun), reachOf(tanks.clip, gone)),
         .cues = {tap(32, {"mc_hitbox_Tanks", 0.3, 0.35})},
         .table = {{1,
-                   {lights({2, 1, 2}), poseSafeties(true), set(tanks.hoseMask, tanks.hoseMaskLoaded),
+                   {lights({Lamp::fire, Lamp::empty, Lamp::on}), poseSafeties(true),
+                    set(tanks.hoseMask, tanks.hoseMaskLoaded),
                     set(tanks.clip, {.y = tanks.tanksInitialY, .alpha = 1})}},
                   {34,
-                   {turnSafeties(false, 100ms), lights({1, 0, 1}),
+                   {turnSafeties(false, 100ms), lights({Lamp::safe, Lamp::unchanged, Lamp::off}),
                     tween(tanks.hoseMask, 250ms, FuelTanks::hoseMaskStaging).then({exchange})}}},
     };
 }

@@ -33,7 +33,7 @@ Table strikeAndBurst(type97Grenade_All& grenade, int strikeFrame) {
     const Frames blasting = during(blastFrame, blastFrame + blast.frames() / 2);
     return {
         {1,
-         {light(1, 2), partsAt(grenade, 1), setBoth(grenade.pin, {.y = pinPulledY}),
+         {light(1, Lamp::pinOut), partsAt(grenade, 1), setBoth(grenade.pin, {.y = pinPulledY}),
           setBoth(grenade.cap, {.x = grenade.cap.rest.x}), hide(blast), showFrame(blast, "first")}},
         {strikeFrame, {tweenBoth(grenade.cap, {.x = grenade.cap.rest.x - 20})}},
         {blastFrame, {show(blast)}},
@@ -50,9 +50,9 @@ LessonPage pullPin(type97Grenade_All& grenade) {
             "Drag the cord down until the pin is out of the cap.\nUntil you strike the cap, you can push it back in.",
         .view = withPinPulled,
         .cues = {drag(24, 40, {"mc_Pin.mc_Rope", 0.5, 0.35}, {0, pinPulledY - grenade.pin.rest.y})},
-        .table = {{1, {light(1, 1), setBoth(grenade.pin, {.y = grenade.pin.rest.y})}},
+        .table = {{1, {light(1, Lamp::pinIn), setBoth(grenade.pin, {.y = grenade.pin.rest.y})}},
                   {27, {tweenBoth(grenade.pin, {.y = pinPulledY})}},
-                  {30, {light(1, 2)}}},
+                  {30, {light(1, Lamp::pinOut)}}},
     };
 }
 

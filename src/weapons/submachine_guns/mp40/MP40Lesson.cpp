@@ -11,7 +11,7 @@ namespace {
 using namespace lesson;
 
 Pages pages(mp40_All& gun) {
-    const Step emptyAndSafe = lights({1, 1, 0, 2});
+    const Step emptyAndSafe = lights({Lamp::safe, Lamp::empty, Lamp::unchanged, Lamp::clear});
     const Step offSafe = showFrame(gun.action.handle, "fire");
     const Step compressSpring = call([&gun] { gun.spring.compressSpring(); });
     return {
@@ -30,7 +30,7 @@ Pages pages(mp40_All& gun) {
             .saying("Touch the trigger: the MP40 fires for as long as your finger stays down.\n"
                     "A tap on the stock folds or unfolds it. Folded, the gun kicks harder."),
         magazineOutByTap(gun.magazine, 27)
-            .posed({lights({2, 1, 1, 2})})
+            .posed({lights({Lamp::fire, Lamp::empty, Lamp::unready, Lamp::clear})})
             .saying("Out of ammunition? Tap the round button to drop the empty magazine.\n"
                     "Load a full one, and if the bolt has closed, cock it again."),
     };

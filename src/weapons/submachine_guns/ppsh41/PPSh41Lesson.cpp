@@ -20,7 +20,9 @@ Step catchOff(ppsh41_All& gun) {
 
 LessonPage load(ppsh41_All& gun, LessonPage (*gesture)(const MagazineFeed&, int), int frame) {
     return gesture(gun.magazine, frame)
-        .with({{1, {set(gun.magRelease, {.rotation = ppsh41_All::releaseHeldOpen}), lights({1, 1, 0, 2})}},
+        .with({{1,
+                {set(gun.magRelease, {.rotation = ppsh41_All::releaseHeldOpen}),
+                 lights({Lamp::safe, Lamp::empty, Lamp::unchanged, Lamp::clear})}},
                {frame, {tween(gun.magRelease, 200ms, {.rotation = 0})}}});
 }
 
@@ -39,15 +41,16 @@ LessonPage selectAutomatic(ppsh41_All& gun) {
                        {selector.boxOf(FiringMode::automatic), 0.8, 0.33})},
         .table = {{1,
                    {boltAt(gun, gun.action.chargingHandleOpen), selectorOn(gun, FiringMode::semi), catchOff(gun),
-                    lights({2, 2, 2, 2})}},
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {40, {tween(selector.lever, 300ms, {.x = selector.xFor(FiringMode::automatic)})}}},
     };
 }
 
 LessonPage unload(ppsh41_All& gun) {
     return magazineOutByTap(gun.magazine, 27)
-        .with({{1, {set(gun.magRelease, {.rotation = 0}), lights({2, 1, 1, 2})}},
-               {27, {tween(gun.magRelease, 400ms, {.rotation = ppsh41_All::releaseHeldOpen})}}});
+        .with(
+            {{1, {set(gun.magRelease, {.rotation = 0}), lights({Lamp::fire, Lamp::empty, Lamp::unready, Lamp::clear})}},
+             {27, {tween(gun.magRelease, 400ms, {.rotation = ppsh41_All::releaseHeldOpen})}}});
 }
 
 Pages pages(ppsh41_All& gun) {

@@ -35,7 +35,7 @@ Table magazineSwings(sten_All& gun, int frame, const std::string& run) {
 LessonPage load(sten_All& gun, LessonPage (*gesture)(const MagazineFeed&, int), int frame) {
     return gesture(gun.magazine, frame)
         .with(magazineSwings(gun, frame, "flipUp"))
-        .posed({show(gun.magazine.topRound), lights({2, 1, 0, 2})})
+        .posed({show(gun.magazine.topRound), lights({Lamp::fire, Lamp::empty, Lamp::unchanged, Lamp::clear})})
         .showing(bothMagazinePlaces);
 }
 
@@ -45,10 +45,12 @@ LessonPage cock(sten_All& gun) {
     LessonPage page =
         drawBoltToSear(gun).saying("Drag the cocking handle all the way back and let go. This also clears a jam.\n"
                                    "Take care: if it slips from your finger half way, the gun fires.");
-    page.table = {{1, {loadedAt(gun, action.chargingHandleClosed), lights({2, 2, 1, 2})}},
-                  {15, {runBolt(gun, action.chargingHandleOpen, 550ms, Ease::linear, {tweenBoltToLock})}},
-                  {during(16, 36), {compressSpring(gun)}},
-                  {30, {light(3, 2)}}};
+    page.table = {
+        {1,
+         {loadedAt(gun, action.chargingHandleClosed), lights({Lamp::fire, Lamp::loaded, Lamp::unready, Lamp::clear})}},
+        {15, {runBolt(gun, action.chargingHandleOpen, 550ms, Ease::linear, {tweenBoltToLock})}},
+        {during(16, 36), {compressSpring(gun)}},
+        {30, {light(3, Lamp::ready)}}};
     return page;
 }
 
@@ -62,9 +64,11 @@ LessonPage safety(sten_All& gun) {
                 "Pull it down again to fire.",
         .view = actionOf(gun),
         .cues = {swipe(39, 49, knob, notch), swipe(66, 76, notch, knob)},
-        .table = {{1, {loadedAt(gun, gun.action.chargingHandleOpen), lights({2, 2, 2, 2})}},
-                  {47, {showFrame(handle, "safe"), light(1, 1)}},
-                  {73, {showFrame(handle, "fire"), light(1, 2)}}},
+        .table = {{1,
+                   {loadedAt(gun, gun.action.chargingHandleOpen),
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
+                  {47, {showFrame(handle, "safe"), light(1, Lamp::safe)}},
+                  {73, {showFrame(handle, "fire"), light(1, Lamp::fire)}}},
     };
 }
 
@@ -76,7 +80,7 @@ LessonPage selector(sten_All& gun) {
         .cues = {tap(33, {"mc_FireSelector", 0.6, 0.8})},
         .table = {{1,
                    {loadedAt(gun, gun.action.chargingHandleLock), showFrame("mc_FireSelector", "semi"),
-                    lights({2, 2, 2, 2})}},
+                    lights({Lamp::fire, Lamp::loaded, Lamp::ready, Lamp::clear})}},
                   {34, {showFrame("mc_FireSelector", "auto")}}},
     };
 }
@@ -90,7 +94,7 @@ LessonPage fire(sten_All& gun) {
 LessonPage unload(sten_All& gun) {
     return magazineOutByTap(gun.magazine, 34)
         .with(magazineSwings(gun, 34, "flipDown"))
-        .posed({lights({2, 1, 1, 2})})
+        .posed({lights({Lamp::fire, Lamp::empty, Lamp::unready, Lamp::clear})})
         .saying("Out of ammunition? Tap the catch to drop the empty magazine.\n"
                 "Load a full one, and if the bolt has closed, cock it again.")
         .showing(bothMagazinePlaces);

@@ -32,21 +32,24 @@ LessonPage levers(thompson_All& gun) {
         .view = around(gun, {"mc_hitbox_Safe", "mc_hitbox_Reload"}, 110),
         .cues = {swipe(32, 48, {"mc_hitbox_Safe", 0.55, 0.35}, {"mc_hitbox_Fire", 0.85, 0.35}),
                  swipe(72, 88, {"mc_hitbox_Semi", 0.3, 0.35}, {"mc_hitbox_Auto", 0.75, 0.35})},
-        .table = {{1, {leversAt(gun, 0), set(gun.magazine.magazine, gun.magazine.droppedPose), lights({1, 0, 0, 2})}},
-                  {40, {turnForward(gun.safety), light(1, 2)}},
+        .table = {{1,
+                   {leversAt(gun, 0), set(gun.magazine.magazine, gun.magazine.droppedPose),
+                    lights({Lamp::safe, Lamp::unchanged, Lamp::unchanged, Lamp::clear})}},
+                  {40, {turnForward(gun.safety), light(1, Lamp::fire)}},
                   {80, {turnForward(gun.selector)}}},
     };
 }
 
 LessonPage load(thompson_All& gun, LessonPage (*gesture)(const MagazineFeed&, int), int frame) {
     return gesture(gun.magazine, frame)
-        .posed({leversAt(gun, leverForward), lights({2, 1, 0, 2})})
+        .posed({leversAt(gun, leverForward), lights({Lamp::fire, Lamp::empty, Lamp::unchanged, Lamp::clear})})
         .with({{frame, {pushCatch(gun)}}});
 }
 
 LessonPage unload(thompson_All& gun) {
     return magazineOutByTap(gun.magazine, 27)
-        .posed({leversAt(gun, leverForward), boltAt(gun, gun.action.chargingHandleLock), lights({2, 1, 2, 2})})
+        .posed({leversAt(gun, leverForward), boltAt(gun, gun.action.chargingHandleLock),
+                lights({Lamp::fire, Lamp::empty, Lamp::ready, Lamp::clear})})
         .with({{27, {pushCatch(gun)}}})
         .saying("Tap the catch to drop the empty magazine.\n"
                 "The bolt stays open after the last round, so a fresh magazine fires at once.");
@@ -57,7 +60,7 @@ Pages pages(thompson_All& gun) {
         levers(gun),
         load(gun, magazineInByTap, 34).saying("Tap the long catch above the trigger to put in a full magazine."),
         load(gun, magazineInBySwipe, 23)
-            .with({{23, {light(2, 1)}}, {32, {light(2, 2)}}})
+            .with({{23, {light(2, Lamp::empty)}}, {32, {light(2, Lamp::loaded)}}})
             .saying("Or put a finger on the magazine and swipe up.\nOne sharp jerk of your device loads it too."),
         drawBoltToSear(gun).posed({leversAt(gun, leverForward)}),
         fireFromOpenBolt(gun).posed({leversAt(gun, leverForward)}),

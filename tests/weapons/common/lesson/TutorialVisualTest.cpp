@@ -91,7 +91,7 @@ TEST_F(LessonPlayer, NamesAMissingPartLabelOrLight) {
     const std::pair<LessonPage, std::string> cases[]{
         {{.table = {{1, {hide("mc_Bayonet")}}}}, "mc_Bayonet"},
         {{.table = {{1, {showFrame("mc_BoltRelease", "ajar")}}}}, "ajar"},
-        {{.table = {{1, {light(6, 2)}}}}, "warningSymbol06"},
+        {{.table = {{1, {light(6, Lamp::clear)}}}}, "warningSymbol06"},
         {{.cues = {tap(30, "mc_hitbox_Pin")}}, "mc_hitbox_Pin"},
     };
     for (const auto& fault : cases) {
