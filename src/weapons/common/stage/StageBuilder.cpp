@@ -12,9 +12,12 @@ constexpr int unlimitedRounds = 100000;
 // The stage's children, from the bottom; its controls lie above them.
 enum Layer : std::size_t { backgroundLayer, gunLayer, panelLayer };
 
-void debugTimes(Device& device, std::size_t times, std::string_view line) {
-    for (; times > 0; --times)
+/// Takes the children off one at a time, saying so for each.
+void removeChildren(Device& device, const Clip& parent, std::string_view line) {
+    while (!parent.children().empty()) {
+        parent.children().back()->remove();
         device.debug(line);
+    }
 }
 
 std::string spelled(double number) {
@@ -47,11 +50,12 @@ StageBuilder::StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const St
 void StageBuilder::end() {
     Device& device = runtime_.device;
     if (description_.panel)
-        debugTimes(device, stage_[description_.panel->name].children().size(), "removing all accys children");
+        removeChildren(device, stage_[description_.panel->name], "removing all accys children");
     device.debug("killing all event monitors" + std::string(60, '!'));
     gun_.killAllEventMonitors();
-    debugTimes(device, gun_.children().size(), "removing all children");
-    debugTimes(device, stage_.children().size() - 1, "removing everything on stage"); // but the gun
+    removeChildren(device, gun_, "removing all children");
+    gun_.remove();
+    removeChildren(device, stage_, "removing everything on stage");
 
     if (host_.torch().cameraAccessNeeded())
         host_.torch().fl_killFlashCall();

@@ -16,7 +16,7 @@ public:
     /// `stage` is a clip of the symbol "stageControls".
     StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const StageKeys& keys, StageDescription description);
 
-    /// Silences the gun and gives the camera up. For the moment the stage is left.
+    /// Silences the gun, clears the stage away part by part and gives the camera up. For the moment the stage is left.
     void end();
 
 private:

@@ -188,5 +188,18 @@ TEST_F(Stage, ReportsItsKeysAndEachPartThatItClearsAway) {
     EXPECT_EQ(times("removing all children"), parts);
 }
 
+TEST_F(Stage, LeavingClearsThePanelTheGunAndTheStageAwayPartByPart) {
+    enter("weapon20");
+    const Clip& stage = *clip("gun").parent();
+    const auto panelParts = std::ssize(clip("panel").children());
+    const auto gunParts = std::ssize(clip("gun").children());
+    const auto stageParts = std::ssize(stage.children());
+    run("key menu\nkey back");
+    const auto times = [this](const std::string& line) { return std::ranges::count(debugLines(), line); };
+    EXPECT_EQ(times("removing all accys children"), panelParts);
+    EXPECT_EQ(times("removing all children"), gunParts);
+    EXPECT_EQ(times("removing everything on stage"), stageParts - 1) << "all but the gun, which goes with its parts";
+}
+
 } // namespace
 } // namespace armavox
