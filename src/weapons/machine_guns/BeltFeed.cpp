@@ -3,6 +3,15 @@
 #include <utility>
 
 namespace armavox {
+namespace {
+
+// The feed's own pace, the same on every belt-fed gun.
+constexpr Duration rattleStopsAfterOpening = 550ms; ///< whether or not the belt is still on its way back
+constexpr Duration coverShutsAfterLoading = 700ms;
+constexpr Duration beltWaitsBeforeReturning = 100ms;
+constexpr Duration lidShutsAfterReturning = 550ms;
+
+} // namespace
 
 BeltFeed::BeltFeed(Firearm& gun, const BeltFeedSheet& sheet)
     : cover(gun, sheet.cover), box(gun), belt(gun, sheet.belt, box), track(gun["mc_hitbox_BeltTrack"]), gun_(gun),
@@ -41,7 +50,7 @@ void BeltFeed::coverPopped() {
         box.showLid("opened");
     if (gun_.options.autoReload || (beltLoaded && gun_.bulletCount < change_.returnsBelow)) {
         afterPause([this] { tweenRoundsBackIntoBox(); });
-        changing_.after(550ms, [this] { turnOffDragTimer(); });
+        changing_.after(rattleStopsAfterOpening, [this] { turnOffDragTimer(); });
     }
 }
 
@@ -121,17 +130,17 @@ void BeltFeed::tweenRoundsIntoLoadedPosition() {
         box.liftLid();
     }
     if (gun_.options.autoReload)
-        changing_.after(700ms, [this] { cover.animateShutCover(); });
+        changing_.after(coverShutsAfterLoading, [this] { cover.animateShutCover(); });
 }
 
 void BeltFeed::tweenRoundsBackIntoBox() {
     checkHowManyBulletsToLeave();
-    belt.runTo(belt.beltBoxY).delay(100ms).then([this] { turnOffDragTimer(); });
+    belt.runTo(belt.beltBoxY).delay(beltWaitsBeforeReturning).then([this] { turnOffDragTimer(); });
     if (spent_)
         spent_->pullAway();
 
     if (!autoReloadWorksLid())
-        changing_.after(550ms, [this] { box.shutAmmoBox(); });
+        changing_.after(lidShutsAfterReturning, [this] { box.shutAmmoBox(); });
     else if (beltLoaded)
         bulletDragMultiple_.play();
     beltLoaded = playRoundsLockSound_ = false;

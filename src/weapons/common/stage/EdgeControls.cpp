@@ -13,6 +13,10 @@ constexpr Duration buttonSlide = 300ms;
 constexpr int panelHidden = 1;
 constexpr int panelShown = 2;
 
+// The x of the accessory panel beside the edge buttons, on the side of the free hand.
+constexpr double panelRightHanded = 742;
+constexpr double panelLeftHanded = 282;
+
 /// A panel may be drawn to one side of its origin, to keep clear of its gun.
 double sideways(const Clip& panel) {
     return panel["acc_Bkgd"].x();
@@ -120,7 +124,7 @@ double EdgeControls::hiddenX() const {
 }
 
 double EdgeControls::panelShownX() const {
-    return leftHanded_ ? 282 : 742;
+    return leftHanded_ ? panelLeftHanded : panelRightHanded;
 }
 
 double EdgeControls::panelHiddenX() const {
