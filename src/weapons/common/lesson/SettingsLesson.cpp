@@ -1,5 +1,7 @@
 #include "weapons/common/lesson/SettingsLesson.h"
 
+#include "widgets/Choices.h"
+
 namespace armavox {
 namespace {
 
@@ -25,11 +27,13 @@ Step turnToTab(int tab) {
     });
 }
 
+Step tick(LessonPart box, bool ticked) {
+    return {[box = std::move(box), ticked](const LessonScene& scene) { showTicked(scene[box], ticked); }};
+}
+
 Step fillMenu(const SettingsMenu::Rows& rows) {
-    return {[rows](const LessonScene& scene) {
-        SettingsMenu::layOutRows(scene[menu], rows);
-        scene[inMenu("settings_tab_Options_01.settings_btn_rotation_01")].showFrame(2);
-    }};
+    return all({{[rows](const LessonScene& scene) { SettingsMenu::layOutRows(scene[menu], rows); }},
+                tick(inMenu("settings_tab_Options_01.settings_btn_rotation_01"), true)});
 }
 
 /// Small enough to be covered by the open menu.
@@ -60,9 +64,9 @@ LessonPage chooseOptions(const Clip& gun, const SettingsMenu::Rows& rows) {
         .props = props,
         .cues = {tap(28, {lightsBox, 0.086, 0.5}).from(Side::left), tap(53, {dimBox, 0.086, 0.5}).from(Side::left),
                  tap(94, {inMenu("settings_tab_02"), 0.8, 0.5})},
-        .table = {{1, {fillMenu(rows), turnToTab(1), showFrame(lightsBox, 1), showFrame(dimBox, 1)}},
-                  {28, {showFrame(lightsBox, 2)}},
-                  {53, {showFrame(dimBox, 2)}},
+        .table = {{1, {fillMenu(rows), turnToTab(1), tick(lightsBox, false), tick(dimBox, false)}},
+                  {28, {tick(lightsBox, true)}},
+                  {53, {tick(dimBox, true)}},
                   {94, {turnToTab(2)}},
                   {130, {}}},
     };

@@ -3,7 +3,11 @@
 namespace armavox {
 
 Light Light::of(std::string_view symbol, std::function<bool(const StageGun&)> test) {
-    return {symbol, [test = std::move(test)](const StageGun& gun, Clip& light) { light.showFrame(test(gun) ? 2 : 1); }};
+    return {symbol, [test = std::move(test)](const StageGun& gun, Clip& light) { show(light, test(gun)); }};
+}
+
+void Light::show(Clip& light, bool second) {
+    light.showFrame(second ? 2 : 1);
 }
 
 Light Light::safety() {
@@ -13,7 +17,7 @@ Light Light::safety() {
 Light Light::ammunition() {
     return {"light_Ammunition", [](const StageGun& gun, Clip& light) {
                 const bool loaded = gun.bulletCount > 0;
-                light.showFrame(loaded ? 2 : 1);
+                show(light, loaded);
                 light["bulletCount_txt"].setText(loaded && !gun.options.unlimitedAmmo ? std::to_string(gun.bulletCount)
                                                                                       : "");
             }};

@@ -13,6 +13,9 @@ struct Light {
 
     /// Shows frame 2 while the test holds, and frame 1 otherwise.
     static Light of(std::string_view symbol, std::function<bool(const StageGun&)> test);
+    /// Every light shows the first state of its pair on frame 1 (safe, empty, not ready, jammed, hammer down) and the
+    /// second on frame 2.
+    static void show(Clip& light, bool second);
 
     static Light safety();
     static Light ammunition();

@@ -15,7 +15,7 @@ std::string fuelReadout(int fuelCount) {
 
 void showFuel(const m2Flamethrower_All& gun, Clip& light) {
     const bool fuelled = gun.tanks.hasFuel();
-    light.showFrame(fuelled ? 2 : 1);
+    Light::show(light, fuelled);
     light["bulletCount_txt"].setText(fuelled && !gun.options.unlimitedAmmo ? fuelReadout(gun.tanks.fuelCount()) : "");
 }
 
