@@ -10,6 +10,10 @@ namespace {
 constexpr double popAngle = 20;
 constexpr double latchesAt = 4;
 
+constexpr Duration countsAsOpen = 500ms; ///< after the button pops it, once it has swung up
+constexpr Duration shutTime = 450ms;
+constexpr Duration latchTurnsAfter = 300ms; ///< into the shutting swing
+
 SprungSheet sprung(const CoverLatch& latch) {
     return {.part = latch.part, .moves = latch.moves, .travel = latch.travel, .push = 200ms, .back = 200ms};
 }
@@ -38,7 +42,7 @@ void FeedCover::flipOpenReceiverCover() {
     latch_.push();
     receiverCoverOpenSound_.play();
     popped();
-    opening_.after(500ms, [this] { setCoverOpen(true); });
+    opening_.after(countsAsOpen, [this] { setCoverOpen(true); });
 }
 
 void FeedCover::setCoverOpen(bool open) {
@@ -75,8 +79,8 @@ void FeedCover::deviceJerked() {
 
 void FeedCover::animateShutCover() {
     shake_.rest();
-    gun_.scope.tween(clip, 450ms, {.rotation = 0}).then([this] { lockReceiverCover(); });
-    gun_.scope.after(300ms, [this] { latch_.push(); });
+    gun_.scope.tween(clip, shutTime, {.rotation = 0}).then([this] { lockReceiverCover(); });
+    gun_.scope.after(latchTurnsAfter, [this] { latch_.push(); });
 }
 
 void FeedCover::lockReceiverCover() {

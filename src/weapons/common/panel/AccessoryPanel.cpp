@@ -1,6 +1,14 @@
 #include "weapons/common/panel/AccessoryPanel.h"
 
 namespace armavox {
+namespace {
+
+// Stored accessories are fitted at once, and their toggles run again silently, so that what they do to the gun outlasts
+// its own set-up.
+constexpr Duration togglesRunAgain = 100ms;
+constexpr Duration setUpEnds = 120ms;
+
+} // namespace
 
 AccessoryPanel::AccessoryPanel(StageGun& gun, const PanelDescription& description)
     : Clip(gun.runtime.art.symbol(description.symbol)), gun(gun), scope(gun.scope.inner()),
@@ -18,9 +26,9 @@ std::string AccessoryPanel::keyOf(std::string_view accessory) const {
 void AccessoryPanel::setUp() {
     for (const auto& accessory : accessories_) {
         accessory->setUp();
-        scope.after(100ms, [&accessory] { accessory->toggleAgain(); });
+        scope.after(togglesRunAgain, [&accessory] { accessory->toggleAgain(); });
     }
-    scope.after(120ms, [this] { initialSetUp_ = false; });
+    scope.after(setUpEnds, [this] { initialSetUp_ = false; });
 }
 
 } // namespace armavox

@@ -5,6 +5,13 @@
 #include <algorithm>
 
 namespace armavox {
+namespace {
+
+constexpr Duration magazineDropsOut = 650ms; ///< before the other magazine appears in its place
+constexpr Duration magazineChanges = 100ms;  ///< when none was in the gun
+constexpr Duration reloadWaits = 500ms;
+
+} // namespace
 
 MagazineSwapAccessory::MagazineSwapAccessory(AccessoryPanel& panel, const AccessoryNames& names,
                                              const MagazineSwap& swap)
@@ -29,7 +36,7 @@ void MagazineSwapAccessory::toggle() {
     magazineAnimating_ = panel.gun.magazineInGun;
     if (panel.gun.magazineIsSeated())
         swap_.magazine.unloadMagazine();
-    panel.scope.after(magazineAnimating_ ? 650ms : 100ms, [this] { setMagAnimatingFalse(); });
+    panel.scope.after(magazineAnimating_ ? magazineDropsOut : magazineChanges, [this] { setMagAnimatingFalse(); });
 }
 
 void MagazineSwapAccessory::setMagAnimatingFalse() {
@@ -40,7 +47,7 @@ void MagazineSwapAccessory::setMagAnimatingFalse() {
     accyShuffleSound_.play();
     storeChoice();
     if (!panel.gun.magazineInGun && !panel.gun.options.autoReload)
-        panel.scope.after(500ms, [this] { swap_.magazine.reloadMagazine(); }); // unless the user has been quicker
+        panel.scope.after(reloadWaits, [this] { swap_.magazine.reloadMagazine(); }); // unless the user has been quicker
 }
 
 /// A magazine that seated while the swap waited (one on its way in, or back from a drop that the swap met) was filled
