@@ -32,7 +32,7 @@ const FirearmSheet firearm{
              .torch = TorchStyle::burst},
 };
 
-const BeltFeedSheet beltFeed{
+const BeltFeedSheet belt{
     .cover = {.maxCoverOpenAngle = 92,
               .heldAt = 90,
               .letsGoAt = 102,
@@ -42,8 +42,7 @@ const BeltFeedSheet beltFeed{
     .links = BeltFeedSheet::Links::fallApart,
 };
 
-const BrowningSheet m2{
-    .firearm = firearm, .cycle = {.opens = 55ms, .closes = 50ms, .jamsOneIn = 120}, .feed = beltFeed};
+const BrowningSheet m2{.firearm = firearm, .cycle = {.opens = 55ms, .closes = 50ms, .jamsOneIn = 120}, .feed = belt};
 
 const Drop linkDrop{.from = {-126, -105},
                     .endX = {-246, -6},

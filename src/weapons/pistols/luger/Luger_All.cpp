@@ -7,7 +7,7 @@ namespace {
 
 using Toggle = SteppedToggleHandle;
 
-const FirearmSheet luger{
+const FirearmSheet firearm{
     .symbol = "Luger_All",
     .bolt = {.open = HandleStop::atX(295),
              .lock = HandleStop::atX(300),
@@ -29,7 +29,7 @@ const FirearmSheet luger{
              .puff = {.at = {950, -192}, .width = 861, .height = 413.3, .drift = {200, 200}}},
 };
 
-const MagazineSheet lugerMagazine{
+const MagazineSheet boxMagazine{
     .dropped = {.x = -586.25, .y = 985.75},
     .magReleaseButtonSound = "Luger_MagRelease",
     .magEjectSound = "Luger_Mag_Out",
@@ -38,7 +38,7 @@ const MagazineSheet lugerMagazine{
     .seeThrough = SeeThrough{},
 };
 
-const SelectorSheet lugerSelector{
+const SelectorSheet fireSelector{
     .fireSelectSound = "Luger_FireSelector",
     .positions = {{FiringMode::safe, "mc_hitbox_Safe", 0, 200ms},
                   {FiringMode::semi, "mc_hitbox_Semi", 23, 200ms},
@@ -53,10 +53,10 @@ constexpr Duration crankStep = 25ms;
 } // namespace
 
 Luger_All::Luger_All(WeaponHost& host)
-    : ClosedBoltMechanism(host, luger, {.jamsOneIn = 60}), toggle(*this, action.handle),
-      magazine(*this, chamber, lugerMagazine,
+    : ClosedBoltMechanism(host, firearm, {.jamsOneIn = 60}), toggle(*this, action.handle),
+      magazine(*this, chamber, boxMagazine,
                [this] { return chamber.isSeated() && chamber.isLive() && action.bolt.x() >= action.boltClosedX - 20; }),
-      selector(*this, lugerSelector),
+      selector(*this, fireSelector),
       safetyPillar((*this)["mc_Safety_Pillar"]), safetyPillarOn{.x = safetyPillar.x(), .y = safetyPillar.y()},
       muzzleSmokeOffset_(shot.barrelSmoke.clip.x() - action.handle.x()) {
     toggle.loadedIndicator.setRotation(indicatorEmpty);

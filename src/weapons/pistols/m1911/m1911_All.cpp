@@ -3,7 +3,7 @@
 namespace armavox {
 namespace {
 
-const FirearmSheet m1911{
+const FirearmSheet firearm{
     .symbol = "m1911_All",
     .defaults = {.magazineCapacity = 7, .simulateSmokeEffects = true, .enableCameraFlash = true},
     .bolt = {.open = HandleStop::back(310),
@@ -54,7 +54,7 @@ constexpr Duration springTime = 100ms;
 } // namespace
 
 m1911_All::m1911_All(WeaponHost& host)
-    : ClosedBoltMechanism(host, m1911, {.jamsOneIn = 95}), slide(*this, action, {.hitBox = "mc_ChargingHandle"}),
+    : ClosedBoltMechanism(host, firearm, {.jamsOneIn = 95}), slide(*this, action, {.hitBox = "mc_ChargingHandle"}),
       slideStop(*this, slide, {.byHand = SlideStopSheet::Locks::atOrBehindNotch, .releaseNudge = 0}),
       hammer(*this, spurHammer), magazine(*this, chamber, sevenRounds, [this] { return holdsRoundInChamber(); }),
       selector(*this, thumbSafety) {
