@@ -67,7 +67,7 @@ Step hideFlash();
 /// An operation of the gun. If it starts a long motion, `lasts` makes the page wait for it.
 Step call(Action operation, Duration lasts = {});
 
-/// A step that takes time: `tween(bolt, 100ms, {.x = open}).ease(Ease::linear).then({light(3, 2)})`.
+/// A step that takes time: `tween(bolt, 100ms, {.x = open}).ease(Ease::linear).then({light(3, Lamp::ready)})`.
 class Motion {
 public:
     Motion(LessonPart part, Duration duration, Targets to) : part_(std::move(part)), duration_(duration), to_(to) {}
