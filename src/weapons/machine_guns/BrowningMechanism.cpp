@@ -25,23 +25,16 @@ BrowningMechanism::BrowningMechanism(WeaponHost& host, const BrowningSheet& shee
 
 void BrowningMechanism::report(Readout& readout) const {
     readout.flag("shortBarrelEquiped", shot.muzzleOffsetX() != 0);
-    readout.flag("boltFollowChargingHandle", boltFollowChargingHandle_);
+    readout.flag("boltFollowChargingHandle", action.carriesBolt());
     readout.number("shortBarrelOffset", shot.muzzleOffsetX());
     feed.report(readout);
     PlainClosedBolt::report(readout);
 }
 
 void BrowningMechanism::monitorBoltActivity() {
-    boltFollowsHandle();
+    action.pickUpBolt();
     roundFollowsBolt();
     action.play(action.rackSoundDue());
-}
-
-void BrowningMechanism::boltFollowsHandle() {
-    if (!triggerTouched && action.bolt.x() >= action.boltXFor(action.handle.x()))
-        boltFollowChargingHandle_ = true;
-    if (boltFollowChargingHandle_)
-        action.boltFollowsHandle();
 }
 
 void BrowningMechanism::roundFollowsBolt() {
@@ -55,16 +48,6 @@ void BrowningMechanism::roundFollowsBolt() {
     }
     if (bulletCount == 0)
         chamber.hide();
-}
-
-Tween& BrowningMechanism::throwBoltAlone(double boltX, Duration time) {
-    boltFollowChargingHandle_ = false;
-    return scope.tween(action.bolt, time, {.x = boltX});
-}
-
-void BrowningMechanism::fl_FireTheGun() {
-    chooseRecoil();
-    PlainClosedBolt::fl_FireTheGun();
 }
 
 } // namespace armavox

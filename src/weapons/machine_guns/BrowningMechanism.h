@@ -29,19 +29,14 @@ protected:
     BrowningMechanism(WeaponHost& host, const BrowningSheet& sheet);
 
     void monitorBoltActivity() override;
-    void fl_FireTheGun() override;
+    void pressed() override { chooseRecoil(); }
     /// The mount sets `shot.recoil.sheet` here, for the whole of the coming burst.
     virtual void chooseRecoil() = 0;
-    /// Runs the bolt to this x without the handle, which picks it up again when a hand draws it that far.
-    Tween& throwBoltAlone(double boltX, Duration time);
 
 private:
     bool burstGoesOn() const override { return repeatCycle && !feed.cover.isOpen(); }
 
-    void boltFollowsHandle();
     void roundFollowsBolt();
-
-    bool boltFollowChargingHandle_ = true;
 };
 
 } // namespace armavox

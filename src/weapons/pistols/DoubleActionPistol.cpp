@@ -7,6 +7,12 @@ constexpr double feedsWithin = 230; ///< of closed
 constexpr double slack = 10;
 constexpr Duration springTime = 100ms;
 
+/// A stuck case holds the blade, and the click is heard at every press.
+TriggerSheet pressedThrough(TriggerSheet trigger) {
+    trigger.stops = TriggerSheet::Stops::onSafeOrStuckCase;
+    return trigger;
+}
+
 FirearmSheet firearm(const DoubleActionPistolSheet& sheet) {
     return {
         .symbol = sheet.symbol,
@@ -29,7 +35,7 @@ FirearmSheet firearm(const DoubleActionPistolSheet& sheet) {
                                      .spin = {-30, -220},
                                      .fallSpins = 3},
                           .chamberSmoke = sheet.chamberSmoke}},
-        .trigger = sheet.trigger,
+        .trigger = pressedThrough(sheet.trigger),
         .shot = {.fireSound = sheet.fireSound,
                  .fireSoundSilenced = sheet.fireSoundSilenced,
                  .recoil = {.widthDivisor = 48, .rotation = -2.5},
@@ -52,7 +58,7 @@ SelectorSheet safety(const DoubleActionPistolSheet& sheet) {
 } // namespace
 
 DoubleActionPistol::DoubleActionPistol(WeaponHost& host, const DoubleActionPistolSheet& sheet)
-    : ClosedBoltMechanism(host, firearm(sheet), {.firesWithin = slack, .jamsOneIn = 100}),
+    : ClosedBoltMechanism(host, firearm(sheet), {.firesWithin = slack, .jamsOneIn = 100, .jam = sheet.jam}),
       slide(*this, action, {.hitBox = "mc_ChargingHandle.mc_Slide_Hitbox"}), lock(*this, sheet.lock),
       magazine(*this, chamber, sheet.magazine, [this] { return holdsRoundInChamber(); }),
       selector(*this, safety(sheet)) {
@@ -75,14 +81,12 @@ void DoubleActionPistol::wireSelector() {
     });
 }
 
-void DoubleActionPistol::fl_FireTheGun() {
+void DoubleActionPistol::pressed() {
     magazine.fl_ResetInitialMagTouch();
-    takeUpTrigger();
-    if (!onSafe() && !rifleIsJammed) {
-        trigger.pull();
-        lock.pull([this] { cycleTheBolt(); });
-    }
-    trigger.click();
+}
+
+void DoubleActionPistol::squeeze() {
+    lock.pull([this] { cycleTheBolt(); });
 }
 
 void DoubleActionPistol::fl_StopFire() {
@@ -91,23 +95,18 @@ void DoubleActionPistol::fl_StopFire() {
     lock.triggerReleased();
 }
 
-void DoubleActionPistol::poseJam() {
-    scope.tween(chamber.round, 100ms, {.x = chamber.chamberBulletX + 120, .y = chamber.chamberBulletY, .rotation = 10});
-    scope.tween(action.handle, 40ms, {.x = action.chargingHandleOpen + 130});
-    scope.tween(action.bolt, 40ms, {.x = action.boltOpenX + 230});
+void DoubleActionPistol::jammed() {
     selector.showBoxes(true);
 }
 
-void DoubleActionPistol::shutBolt() {
-    ClosedBoltMechanism::shutBolt();
+void DoubleActionPistol::caseThrown() {
     if (bulletCount == 0)
         action.boltLockForwardSound.play();
 }
 
-void DoubleActionPistol::closeAfterShot() {
+void DoubleActionPistol::closing() {
     lock.cockedByShot();
     selector.showBoxes(true);
-    ClosedBoltMechanism::closeAfterShot();
 }
 
 void DoubleActionPistol::tweenChargingHandleClosed() {

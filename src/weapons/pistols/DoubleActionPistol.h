@@ -23,6 +23,7 @@ struct DoubleActionPistolSheet {
     TriggerSheet trigger;
     DoubleActionSheet lock;
     MagazineSheet magazine;
+    JamPose jam;
     double puffX = 0;
     Range puffScatter;
     ChamberSmoke chamberSmoke;
@@ -51,12 +52,13 @@ protected:
 private:
     void wireSelector();
 
-    void fl_FireTheGun() override;
     void fl_StopFire() override;
-    bool canFire() const override { return ClosedBoltMechanism::canFire() && isCocked; }
-    void poseJam() override;
-    void shutBolt() override;
-    void closeAfterShot() override;
+    bool lockIsSet() const override { return isCocked; }
+    void pressed() override;
+    void squeeze() override;
+    void jammed() override;
+    void caseThrown() override;
+    void closing() override;
 
     void extractAndFeed();
     void holdOpenWhenEmpty();

@@ -31,7 +31,7 @@ FirearmSheet firearmOf(const BoltActionSheet& rifle) {
                  .rearZone = endZone,
                  .frontZone = endZone},
         .chamber = {.bulletOffsetToBolt = rifle.bulletOffsetToBolt, .ejection = ejectionOf(rifle)},
-        .trigger = {.pulled = 18, .dryFireSound = rifle.dryFireSound},
+        .trigger = {.pulled = 18, .dryFireSound = "kar98k_Trigger_Tap", .stops = TriggerSheet::Stops::never},
         .shot = {.fireSound = rifle.fireSound,
                  .recoil = rifle.recoil,
                  .flash = {.look = Flash::Look::oneNewPicture},
@@ -49,7 +49,7 @@ BoltActionMechanism::BoltActionMechanism(WeaponHost& host, const BoltActionSheet
       looseRound(*this, chamber), safety((*this)[sheet.safety]), cockingPiece((*this)["mc_Loaded_Ind"]),
       safetyBox_((*this)["mc_hitbox_Safety"]), cockedIndicatorInitialX_(cockingPiece.x()),
       boltLockForwardDrySound_(sound(sheet.boltLockForwardDrySound)), fireSelectSound_(sound("kar98k_Safety_Select")),
-      triggerSound_(sound("kar98k_Trigger_Tap")) {
+      strikerFallSound_(sound(sheet.dryFireSound)) {
     isCocked = true;
     safety.showFrame("safe");
     chamber.empty();
@@ -104,23 +104,19 @@ void BoltActionMechanism::fl_endSelectorTouch() {
 void BoltActionMechanism::fl_FireTheGun() {
     repeatCycle = true;
     manualEject = false;
-    if (!onSafe())
-        cycleTheBolt();
-    trigger.pull();
-    triggerSound_.play();
+    pressTrigger();
 }
 
-void BoltActionMechanism::fl_StopFire() {
-    repeatCycle = false;
-    action.stopTimer();
-    trigger.letForward();
+void BoltActionMechanism::squeeze() {
+    if (!onSafe())
+        cycleTheBolt();
 }
 
 void BoltActionMechanism::cycleTheBolt() {
     const bool locked = handle.isDown() && action.drawn() <= endZone;
     if (locked && isCocked) {
         isCocked = false;
-        trigger.click();
+        strikerFallSound_.play();
     }
     action.shutOffTimer();
     triggerTouched = true;

@@ -49,7 +49,8 @@ public:
 protected:
     void monitorBoltActivity() override;
     void fl_FireTheGun() override;
-    void fl_StopFire() override;
+    /// The safety locks the striker, and the blade moves on safe too.
+    void squeeze() override;
 
 private:
     void wireHandle();
@@ -67,7 +68,7 @@ private:
     double cockedIndicatorInitialX_;
     Sound boltLockForwardDrySound_;
     Sound fireSelectSound_;
-    Sound triggerSound_;
+    Sound strikerFallSound_;
     bool touchBegainOnSelector_ = false;
 };
 

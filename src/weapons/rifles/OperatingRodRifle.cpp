@@ -6,7 +6,6 @@ namespace {
 constexpr double readyWithin = 10;     ///< of closed
 constexpr double straightensAtX = 140; ///< of the rod, when a case is stuck
 constexpr Port port{.ejectsAt = -30, .feedsPast = 10};
-constexpr Duration jamTime = 40ms;
 
 SelectorSheet safety(const OperatingRodSheet& sheet) {
     return {.fireSelectSound = sheet.fireSelectSound,
@@ -18,7 +17,7 @@ SelectorSheet safety(const OperatingRodSheet& sheet) {
 
 OperatingRodRifle::OperatingRodRifle(WeaponHost& host, const OperatingRodSheet& sheet)
     : ClosedBoltMechanism(host, sheet.firearm, sheet.cycle), rod(*this, action, sheet.springTime),
-      selector(*this, safety(sheet)), jam_(sheet.jam) {
+      selector(*this, safety(sheet)) {
     selector.guardSafeBox();
     on(Touch::end, scope, [this] { trigger.letForward(); });
 }
@@ -27,13 +26,7 @@ bool OperatingRodRifle::isReady() const {
     return ClosedBoltMechanism::isReady() && action.drawn() <= readyWithin;
 }
 
-void OperatingRodRifle::poseJam() {
-    scope.tween(chamber.round, jamTime, {.y = chamber.chamberBulletY - jam_.caseLift, .rotation = jam_.caseRotation});
-    action.runTo(action.chargingHandleClosed - jam_.rodBack, jamTime).then([this] { monitorBoltActivity(); });
-}
-
-void OperatingRodRifle::shutBolt() {
-    ClosedBoltMechanism::shutBolt();
+void OperatingRodRifle::caseThrown() {
     if (staysOpen())
         catchOpen();
 }

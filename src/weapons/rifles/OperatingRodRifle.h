@@ -6,18 +6,10 @@
 
 namespace armavox {
 
-/// How the action stands on a stuck case.
-struct RodJam {
-    double rodBack = 0;
-    double caseRotation = 0;
-    double caseLift = 0;
-};
-
 struct OperatingRodSheet {
     FirearmSheet firearm;
-    ClosedBoltCycle cycle;
+    ClosedBoltCycle cycle; ///< its jam stands the rod back with the bolt
     Duration springTime{}; ///< of a rod that is let go
-    RodJam jam;
     std::string_view fireSelectSound;
     double safetyOffRotation = 0;
 };
@@ -39,13 +31,10 @@ protected:
 
 private:
     void monitorBoltActivity() override;
-    void poseJam() override;
-    void shutBolt() override;
+    void caseThrown() override;
 
     void extractAndFeed();
     void catchOpen();
-
-    RodJam jam_;
 };
 
 } // namespace armavox

@@ -36,6 +36,29 @@ void BoltGroup::springHandleTo(double handleX, Duration time) {
     startTimer();
 }
 
+Tween& BoltGroup::throwBoltAlone(double boltX, Duration time) {
+    leaveBolt();
+    return gun_.scope.tween(bolt, time, {.x = boltX});
+}
+
+void BoltGroup::pickUpBolt() {
+    if (bolt.x() >= boltXFor(handle.x()) && !gun_.boltReleaseEngaged && !gun_.triggerTouched)
+        carriesBolt_ = true;
+    if (carriesBolt_)
+        boltFollowsHandle();
+}
+
+Tween* BoltGroup::standOnCase(const JamPose& jam) {
+    if (jam.handleBack && !jam.boltBack)
+        return &runTo(chargingHandleClosed - *jam.handleBack, jam.time);
+    Tween* last = nullptr;
+    if (jam.handleBack)
+        last = &gun_.scope.tween(handle, jam.time, {.x = chargingHandleClosed - *jam.handleBack});
+    if (jam.boltBack)
+        last = &throwBoltAlone(boltClosedX - *jam.boltBack, jam.time);
+    return last;
+}
+
 Tween& BoltGroup::runIn(Scope& owner, double handleX, Duration time) {
     running(handleX, time);
     owner.tween(bolt, time, {.x = boltXFor(handleX)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/time/Timer.h"
+#include "weapons/common/gun/JamPose.h"
 #include "weapons/common/gun/StageGun.h"
 
 namespace armavox {
@@ -61,6 +62,16 @@ public:
     double boltXFor(double handleX) const;
 
     void boltFollowsHandle() { bolt.setX(boltXFor(handle.x())); }
+    /// Runs the bolt to this x without the handle, which picks it up again when a hand draws it that far.
+    Tween& throwBoltAlone(double boltX, Duration time);
+    /// Leaves the bolt where it is, and the handle goes on alone.
+    void leaveBolt() { carriesBolt_ = false; }
+    bool carriesBolt() const { return carriesBolt_; }
+    /// For a handle that does not always carry the bolt: a hand that draws it back to the bolt picks the bolt up,
+    /// unless the bolt is held open. The bolt then goes with the handle.
+    void pickUpBolt();
+    /// Stands handle and bolt on a stuck case. What completes hangs on the result, if anything moves.
+    Tween* standOnCase(const JamPose& jam);
     /// Runs both to this x of the handle. A completion hung on the result finds both there.
     Tween& runTo(double handleX, Duration time);
     /// A `runTo` by the spring alone, which a hand may catch on the way. It ends with `shutOffTimer`.
@@ -99,6 +110,7 @@ private:
     double rearZone_;
     double frontZone_;
     Stroke stroke_;
+    bool carriesBolt_ = true;
 };
 
 } // namespace armavox

@@ -46,6 +46,17 @@ void Chamber::empty() {
     roundHasEjected = true;
 }
 
+void Chamber::stick(const StuckCase& pose) {
+    if (!pose.movesAnything())
+        return;
+    Targets lies{.rotation = pose.rotation};
+    if (pose.ahead)
+        lies.x = (pose.from == StuckCase::From::placed ? chamberBulletX : round.x()) + *pose.ahead;
+    if (pose.lift)
+        lies.y = chamberBulletY - *pose.lift;
+    gun_.scope.tween(round, pose.time, lies);
+}
+
 void Chamber::extract() {
     if (gun_.magazineInGun)
         roundCanTweenUp = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "weapons/common/effects/ShellEjector.h"
+#include "weapons/common/gun/JamPose.h"
 
 namespace armavox {
 
@@ -54,6 +55,8 @@ public:
     void seat(Duration time = {});
     /// Nothing in it, and nothing to throw out.
     void empty();
+    /// Lays the fired case as it sticks.
+    void stick(const StuckCase& pose);
 
     /// The bolt is back: throws out what it held, if anything, and readies the next round.
     void extract();

@@ -13,22 +13,13 @@ void ClosedBoltMechanism::takeUpTrigger() {
 
 void ClosedBoltMechanism::fl_FireTheGun() {
     takeUpTrigger();
-    if (!onSafe()) {
-        cycleTheBolt();
-        trigger.pull();
-    }
-    trigger.click();
-}
-
-void ClosedBoltMechanism::fl_StopFire() {
-    repeatCycle = false;
-    action.stopTimer();
-    trigger.letForward();
+    pressed();
+    pressTrigger();
 }
 
 bool ClosedBoltMechanism::canFire() const {
     return repeatCycle && !onSafe() && !rifleIsJammed && !boltReleaseEngaged && chamber.holdsLiveRound() &&
-           action.drawn() <= cycle.firesWithin;
+           action.drawn() <= cycle.firesWithin && lockIsSet();
 }
 
 void ClosedBoltMechanism::cycleTheBolt() {
@@ -36,30 +27,52 @@ void ClosedBoltMechanism::cycleTheBolt() {
         return;
     action.shutOffTimer();
     chamber.showSpent();
-    discharge();
+    shot.fire();
+    fired();
     if (jamRoll_.comesUp()) {
         jamRoll_.jamTheRifle();
-        poseJam();
+        standOnStuckCase();
     } else {
         blowBack();
     }
 }
 
-void ClosedBoltMechanism::discharge() {
-    shot.fire();
+void ClosedBoltMechanism::standOnStuckCase() {
+    jammed();
+    chamber.stick(cycle.jam.stuckCase);
+    Tween* standing = action.standOnCase(cycle.jam);
+    if (!standing)
+        return;
+    if (cycle.jam.then == JamPose::Then::monitors)
+        standing->then([this] { monitorBoltActivity(); });
+    else if (cycle.jam.then == JamPose::Then::caseFollowsBolt)
+        standing->then([this] { chamber.follow(action.bolt); });
 }
 
 void ClosedBoltMechanism::blowBack() {
-    action.runTo(action.chargingHandleOpen, cycle.opens).then([this] { shutBolt(); });
+    throwBack().then([this] { shutBolt(); });
+    thrownBack();
+}
+
+Tween& ClosedBoltMechanism::throwBack() {
+    switch (cycle.throws) {
+    case ClosedBoltCycle::Throws::handleAlone:
+        return scope.tween(action.handle, cycle.opens, {.x = action.chargingHandleOpen});
+    case ClosedBoltCycle::Throws::boltAlone: return action.throwBoltAlone(action.boltOpenX, cycle.opens);
+    case ClosedBoltCycle::Throws::handleAndBolt: break;
+    }
+    return action.runTo(action.chargingHandleOpen, cycle.opens);
 }
 
 void ClosedBoltMechanism::shutBolt() {
     monitorBoltActivity(); // throws the case out
+    caseThrown();
     if (!staysOpen())
         closeAfterShot();
 }
 
 void ClosedBoltMechanism::closeAfterShot() {
+    closing();
     action.runTo(action.chargingHandleClosed, cycle.closes).then([this] { endOfCycle(); });
 }
 
@@ -69,9 +82,10 @@ void ClosedBoltMechanism::endOfCycle() {
         if (!chamber.roundHasEjected)
             chamber.seat(); // a burst does not wait for the round to glide up
         cycleTheBolt();
-    } else {
+    } else if (bulletCount > 0 || !lastLightLingers()) {
         shot.torch.burstEnded();
     }
+    home();
 }
 
 } // namespace armavox

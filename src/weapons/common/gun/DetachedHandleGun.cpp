@@ -14,32 +14,25 @@ DetachedHandleGun::DetachedHandleGun(WeaponHost& host, const DetachedHandleSheet
       chLockForwardSound_(sound(sheet.chLockForwardSound)) {}
 
 void DetachedHandleGun::monitorBoltActivity() {
-    pickUpBolt();
+    action.pickUpBolt();
     roundFollowsBolt();
     leaveBoltAtRear();
     action.play(action.rackSoundDue());
     playHandleSounds();
 }
 
-void DetachedHandleGun::pickUpBolt() {
-    if (action.bolt.x() >= action.boltXFor(action.handle.x()) && !boltReleaseEngaged && !triggerTouched)
-        boltFollowChargingHandle_ = true;
-    if (boltFollowChargingHandle_)
-        action.boltFollowsHandle();
-}
-
 void DetachedHandleGun::leaveBoltAtRear() {
     if (action.shortOfOpen() > endZone || triggerTouched)
         return;
     action.bolt.setX(action.boltOpenX);
-    boltFollowChargingHandle_ = false;
+    action.leaveBolt();
 }
 
 void DetachedHandleGun::playHandleSounds() {
     if (triggerTouched)
         return handleStroke_.forget();
     const BoltGroup::RackSound end = handleStroke_.endReached(action.shortOfOpen() < endZone, action.drawn() < endZone);
-    if (end != BoltGroup::RackSound::none && !boltFollowChargingHandle_)
+    if (end != BoltGroup::RackSound::none && !action.carriesBolt())
         (end == BoltGroup::RackSound::back ? chRackBackSound_ : chLockForwardSound_).play();
 }
 
@@ -50,18 +43,17 @@ void DetachedHandleGun::handleLetGo() {
     if (action.shortOfOpen() <= catchesWithin_) {
         action.holdOpen(true);
         throwBolt(action.chargingHandleLock, springTime);
-    } else if (boltFollowChargingHandle_ && !boltReleaseEngaged) {
+    } else if (action.carriesBolt() && !boltReleaseEngaged) {
         easeHome();
     }
 }
 
 Tween& DetachedHandleGun::throwBolt(double handleX, Duration time) {
-    boltFollowChargingHandle_ = false;
-    return scope.tween(action.bolt, time, {.x = action.boltXFor(handleX)});
+    return action.throwBoltAlone(action.boltXFor(handleX), time);
 }
 
 void DetachedHandleGun::forwardStroke() {
-    boltFollowChargingHandle_ = false;
+    action.leaveBolt();
     OpenBoltMechanism::forwardStroke(); // carries home a handle that was left back
 }
 

@@ -30,7 +30,6 @@ protected:
     void forwardStroke() override;
 
 private:
-    void pickUpBolt();
     void leaveBoltAtRear();
     void playHandleSounds();
 
@@ -39,7 +38,6 @@ private:
     Sound chRackBackSound_;
     Sound chLockForwardSound_;
     BoltGroup::Stroke handleStroke_;
-    bool boltFollowChargingHandle_ = true;
 };
 
 } // namespace armavox

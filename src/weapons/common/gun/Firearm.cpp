@@ -12,6 +12,23 @@ bool Firearm::holdsRoundInChamber() const {
     return chamber.isSeated() && chamber.isLive() && action.bolt.x() == action.boltClosedX;
 }
 
+void Firearm::fl_StopFire() {
+    repeatCycle = false;
+    action.stopTimer();
+    trigger.letForward();
+}
+
+void Firearm::pressTrigger() {
+    const bool givesWay = trigger.givesWay(onSafe(), rifleIsJammed);
+    if (givesWay)
+        squeeze();
+    trigger.finishPress(givesWay, rifleIsJammed, pressSetsNothingOff());
+}
+
+bool Firearm::pressSetsNothingOff() const {
+    return onSafe() || rifleIsJammed || bulletCount == 0 || !lockIsSet();
+}
+
 void Firearm::killAllEventMonitors() {
     shot.barrelSmoke.stopBarrelSmokeAnimation();
     StageGun::killAllEventMonitors();

@@ -39,7 +39,18 @@ protected:
     /// One pass over the rules that keep the parts in step with the handle. Repeating it changes nothing.
     virtual void monitorBoltActivity() = 0;
     virtual void fl_FireTheGun() = 0;
-    virtual void fl_StopFire() = 0;
+    /// The trigger is let go: a burst ends, and the blade comes forward.
+    virtual void fl_StopFire();
+
+    /// The one rule of a press: the blade moves unless the safety or a stuck case stops it, and with it goes the gun's
+    /// own `squeeze`. Then the trigger clicks, as its sheet says, or because the press set nothing off.
+    void pressTrigger();
+    /// What a press that moves the blade does to the action.
+    virtual void squeeze() {}
+    /// The hammer or striker is ready to fall.
+    virtual bool lockIsSet() const { return true; }
+    /// Nothing can go off: on safe, on a stuck case, with no rounds, or with the lock let down.
+    bool pressSetsNothingOff() const;
 };
 
 } // namespace armavox

@@ -6,11 +6,6 @@ namespace {
 constexpr double slack = 10; ///< about the sear and the port
 constexpr Duration feedTime = 100ms;
 
-/// Where a stuck case holds the bolt, and how it lies.
-constexpr double jamGap = 75;
-constexpr double jammedBulletDrop = 7;
-constexpr double jammedBulletRotation = 10;
-
 } // namespace
 
 OpenBoltMechanism::OpenBoltMechanism(WeaponHost& host, const OpenBoltSheet& sheet)
@@ -112,11 +107,8 @@ bool OpenBoltMechanism::strokeJams() {
 void OpenBoltMechanism::jamTheRifle() {
     jamRoll_.jamTheRifle();
     lockout_.makeCHHitboxVisible();
-    throwBolt(action.chargingHandleClosed - jamGap, cycle.jamTime);
-    scope.tween(chamber.round, cycle.jamTime,
-                {.x = chamber.round.x() - jamGap,
-                 .y = chamber.chamberBulletY + jammedBulletDrop,
-                 .rotation = jammedBulletRotation});
+    throwBolt(action.chargingHandleClosed - cycle.jam.handleBack.value_or(0), cycle.jam.time);
+    chamber.stick(cycle.jam.stuckCase);
 }
 
 void OpenBoltMechanism::endOfCycle() {

@@ -3,9 +3,16 @@
 #include "weapons/common/gun/BoundedHandleDrag.h"
 #include "weapons/common/gun/ControlLockout.h"
 #include "weapons/common/gun/Firearm.h"
+#include "weapons/common/gun/JamPose.h"
 #include "weapons/common/gun/JamRoll.h"
 
 namespace armavox {
+
+/// A stuck case holds an open bolt short of home, as a handle this far back would hold it; whether the handle flies
+/// with the bolt is the gun's own. It lies the same in every such gun, only quicker or slower.
+constexpr JamPose stuckOpenBolt(Duration time) {
+    return {.handleBack = 75, .time = time, .stuckCase = {.ahead = -75, .lift = -7, .rotation = 10, .time = time}};
+}
 
 struct OpenBoltCycle {
     /// What the bolt does once the last case is out.
@@ -22,7 +29,7 @@ struct OpenBoltCycle {
     std::string_view emptyStrokeSound;
     int jamsOneIn = 0;
     Jams jams = Jams::onAnyStroke;
-    Duration jamTime = 30ms;
+    JamPose jam = stuckOpenBolt(30ms);
     Puffs puffs = Puffs::everyOtherShot;
 };
 

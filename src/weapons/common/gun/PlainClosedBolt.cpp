@@ -16,19 +16,11 @@ void PlainClosedBolt::tweenChargingHandleClosed() {
     shot.torch.burstEnded(); // the hand has taken the bolt from any burst
 }
 
-void PlainClosedBolt::shutBolt() {
-    ClosedBoltMechanism::shutBolt();
+void PlainClosedBolt::caseThrown() {
     if (bulletCount == 0) {
         action.boltLockForwardSound.play();
         shot.torch.turnOffFlashWithDelay();
     }
-}
-
-void PlainClosedBolt::endOfCycle() {
-    if (bulletCount > 0)
-        ClosedBoltMechanism::endOfCycle();
-    else
-        action.shutOffTimer(); // the last shot's light lingers
 }
 
 } // namespace armavox

@@ -14,11 +14,10 @@ public:
 protected:
     PlainClosedBolt(WeaponHost& host, const FirearmSheet& sheet, const ClosedBoltCycle& cycle);
 
-    void shutBolt() override;
-
 private:
     bool staysOpen() const override { return false; }
-    void endOfCycle() override;
+    bool lastLightLingers() const override { return true; }
+    void caseThrown() override;
 
     void tweenChargingHandleClosed();
 };

@@ -5,9 +5,16 @@
 namespace armavox {
 
 struct TriggerSheet {
+    /// What holds the blade still under a pressing finger. A bolt action's safety locks the striker, not the blade.
+    enum class Stops { onSafe, onSafeOrStuckCase, never };
+    /// Whether the click is heard at every press, or only at one that sets nothing off.
+    enum class Clicks { everyPress, whenNothingFires };
+
     double pulled = 0; ///< from its rest pose
     Property moves = Property::rotation;
     std::string_view dryFireSound;
+    Stops stops = Stops::onSafe;
+    Clicks clicks = Clicks::everyPress;
 };
 
 /// The blade, `mc_Trigger`, and the finger on `mc_hitbox_Trigger`. What a press does is the gun's affair.
@@ -26,11 +33,26 @@ public:
     void pull() { moveTo(sheet_.pulled, 100ms); }
     void letForward() { moveTo(0, 100ms); }
     void click() const { dryFireSound_.play(); }
+    /// Whether a press moves the blade.
+    bool givesWay(bool onSafe, bool stuckCase) const {
+        return sheet_.stops == TriggerSheet::Stops::never || (!onSafe && !(stuckCase && caseStopsBlade()));
+    }
+    /// The end of a press that gave way or not, now that the gun has answered it. A trigger that clicks only when
+    /// nothing fires stays forward, and clicks, on the press whose shot has stuck its case.
+    void finishPress(bool gaveWay, bool stuckCase, bool setNothingOff) {
+        const bool clicksAlone = sheet_.clicks == TriggerSheet::Clicks::whenNothingFires;
+        if (gaveWay && !(clicksAlone && stuckCase && caseStopsBlade()))
+            pull();
+        if (setNothingOff || !clicksAlone)
+            click();
+    }
 
     Clip& blade;
     Clip& hitBox;
 
 private:
+    bool caseStopsBlade() const { return sheet_.stops == TriggerSheet::Stops::onSafeOrStuckCase; }
+
     Scope& scope_;
     TriggerSheet sheet_;
     double rest_;

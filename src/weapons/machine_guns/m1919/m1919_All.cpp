@@ -25,7 +25,11 @@ const FirearmSheet firearm{
              .torch = TorchStyle::burst},
 };
 
-const BrowningSheet m1919{.firearm = firearm, .cycle = {.opens = 50ms, .closes = 50ms, .jamsOneIn = 380}};
+/// The handle is thrown part of the way back, and the bolt is wedged hard into the breech.
+const BrowningSheet m1919{
+    .firearm = firearm,
+    .cycle = {.opens = 50ms, .closes = 50ms, .jamsOneIn = 380, .jam = {.handleBack = 80, .boltBack = -20}},
+};
 
 constexpr std::string_view sightsFlipSound = "m1919_Sights_Flip";
 constexpr FlipSheet rearSight{"mc_Rear_Sight", "hitbox_Rear_Sight", 90, sightsFlipSound};
@@ -37,11 +41,5 @@ m1919_All::m1919_All(WeaponHost& host)
     : BrowningMechanism(host, m1919), bipod(*this, {.kick = 35ms, .kickReturn = 300ms}),
       carryHandle(*this, "acc_Carry_Handle.mc_Base"), mount_(*this, {}, &bipod), rearSight_(*this, rearSight),
       frontSight_(*this, frontSight) {}
-
-void m1919_All::poseJam() {
-    // The handle is thrown part of the way back, and the bolt is wedged hard into the breech.
-    scope.tween(action.handle, 40ms, {.x = action.chargingHandleClosed - 80});
-    throwBoltAlone(action.boltClosedX + 20, 40ms);
-}
 
 } // namespace armavox

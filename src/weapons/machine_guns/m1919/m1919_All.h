@@ -16,7 +16,6 @@ public:
 
 private:
     void chooseRecoil() override { mount_.chooseRecoil(); }
-    void poseJam() override;
 
     GunMount mount_;
     FlipPart rearSight_;

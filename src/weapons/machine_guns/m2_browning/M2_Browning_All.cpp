@@ -42,7 +42,17 @@ const BeltFeedSheet belt{
     .links = BeltFeedSheet::Links::fallApart,
 };
 
-const BrowningSheet m2{.firearm = firearm, .cycle = {.opens = 55ms, .closes = 50ms, .jamsOneIn = 120}, .feed = belt};
+/// Its handle stays forward while it fires. On a stuck case the barrel stays back as well, until a shot runs its whole
+/// course.
+const BrowningSheet m2{
+    .firearm = firearm,
+    .cycle = {.opens = 55ms,
+              .closes = 50ms,
+              .jamsOneIn = 120,
+              .jam = {.boltBack = 100, .then = JamPose::Then::caseFollowsBolt},
+              .throws = ClosedBoltCycle::Throws::boltAlone},
+    .feed = belt,
+};
 
 const Drop linkDrop{.from = {-126, -105},
                     .endX = {-246, -6},
@@ -55,7 +65,6 @@ const Drop linkDrop{.from = {-126, -105},
 constexpr FlipSheet rearSight{"mc_Rear_Sight", "hitbox_Rear_Sight", 90, "m1919_Sights_Flip"};
 constexpr double gripDegreesPerUnit = -1.8;
 constexpr double barrelRecoil = 30;
-constexpr double jammedShortOfClosed = 100;
 
 } // namespace
 
@@ -71,22 +80,11 @@ void M2_Browning_All::monitorBoltActivity() {
     BrowningMechanism::monitorBoltActivity();
 }
 
-void M2_Browning_All::discharge() {
-    BrowningMechanism::discharge();
+void M2_Browning_All::fired() {
     scope.tween(barrel_, 50ms, {.x = barrelInitialX_ - barrelRecoil});
 }
 
-void M2_Browning_All::poseJam() {
-    // The barrel stays back as well, until a shot runs its whole course.
-    throwBoltAlone(action.boltClosedX - jammedShortOfClosed, 40ms).then([this] { chamber.follow(action.bolt); });
-}
-
-void M2_Browning_All::blowBack() {
-    throwBoltAlone(action.boltOpenX, cycle.opens).then([this] { shutBolt(); });
-}
-
-void M2_Browning_All::closeAfterShot() {
-    BrowningMechanism::closeAfterShot();
+void M2_Browning_All::closing() {
     scope.tween(barrel_, 80ms, {.x = barrelInitialX_});
 }
 

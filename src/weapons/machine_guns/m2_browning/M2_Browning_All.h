@@ -21,10 +21,8 @@ public:
 private:
     void chooseRecoil() override { mount.chooseRecoil(); }
     void monitorBoltActivity() override;
-    void discharge() override;
-    void poseJam() override;
-    void blowBack() override;
-    void closeAfterShot() override;
+    void fired() override;
+    void closing() override;
     void throwLink();
 
     Clip& barrel_;

@@ -22,7 +22,10 @@ const FirearmSheet firearm{
                                         .spin = {-30, -220},
                                         .fallSpins = 3},
                              .chamberSmoke = {.at = {-178, -117}, .depth = Depth::above("mc_Bolt")}}},
-    .trigger = {.pulled = 12, .dryFireSound = "Luger_Dry_Fire"},
+    .trigger = {.pulled = 12,
+                .dryFireSound = "Luger_Dry_Fire",
+                .stops = TriggerSheet::Stops::onSafeOrStuckCase,
+                .clicks = TriggerSheet::Clicks::whenNothingFires},
     .shot = {.fireSound = "Luger_Fire",
              .recoil = {.widthDivisor = 50, .rotation = -2.2},
              .flash = {.end = Flash::End::vanishes, .endTime = 50ms},
@@ -45,6 +48,13 @@ const SelectorSheet fireSelector{
                   {FiringMode::automatic, "mc_hitbox_Auto", 30}},
 };
 
+/// The toggle's frames carry the bolt, so the shot throws only the handle, and a stuck case stops the toggle half open.
+const ClosedBoltCycle toggleCycle{
+    .jamsOneIn = 60,
+    .jam = {.stuckCase = {.lift = 30, .rotation = 10, .time = 100ms}},
+    .throws = ClosedBoltCycle::Throws::handleAlone,
+};
+
 constexpr double boltAheadOfBreechBlock = 650;
 constexpr Port port{.ejectsAt = 0, .feedsPast = 50, .glide = 0ms};
 constexpr double indicatorEmpty = 15;
@@ -53,7 +63,7 @@ constexpr Duration crankStep = 25ms;
 } // namespace
 
 Luger_All::Luger_All(WeaponHost& host)
-    : ClosedBoltMechanism(host, firearm, {.jamsOneIn = 60}), toggle(*this, action.handle),
+    : ClosedBoltMechanism(host, firearm, toggleCycle), toggle(*this, action.handle),
       magazine(*this, chamber, boxMagazine,
                [this] { return chamber.isSeated() && chamber.isLive() && action.bolt.x() >= action.boltClosedX - 20; }),
       selector(*this, fireSelector),
@@ -79,39 +89,29 @@ void Luger_All::wireSelector() {
     });
 }
 
-void Luger_All::fl_FireTheGun() {
-    takeUpTrigger();
+void Luger_All::pressed() {
     selector.showBoxes(true);
-    cycleTheBolt();
-    if (!onSafe() && !rifleIsJammed)
-        trigger.pull();
-    if (onSafe() || rifleIsJammed || bulletCount == 0)
-        trigger.click();
 }
 
-void Luger_All::poseJam() {
+void Luger_All::jammed() {
     toggle.show("handleJammed");
     toggle.loadedIndicator.killTweens();
     toggle.loadedIndicator.setRotation(indicatorEmpty);
     monitorBoltActivity();
-    scope.tween(chamber.round, 100ms, {.y = chamber.chamberBulletY - 30, .rotation = 10});
     action.boltRackBackSound.play();
 }
 
-void Luger_All::blowBack() {
-    scope.tween(action.handle, cycle.opens, {.x = action.chargingHandleOpen}).then([this] { shutBolt(); });
+void Luger_All::thrownBack() {
     toggle.show("handleOpen");
     toggle.updateWheelXandY();
 }
 
-void Luger_All::shutBolt() {
-    ClosedBoltMechanism::shutBolt();
+void Luger_All::caseThrown() {
     if (boltReleaseEngaged)
         action.boltLockForwardSound.play(); // doubled, so that the hold-open is heard through the shot
 }
 
-void Luger_All::closeAfterShot() {
-    ClosedBoltMechanism::closeAfterShot();
+void Luger_All::closing() {
     scope.after(crankStep, [this] { shutCrankHandInTwoSteps(); });
     selector.showBoxes(true);
 }

@@ -26,11 +26,11 @@ public:
 private:
     void wireSelector();
 
-    void fl_FireTheGun() override;
-    void poseJam() override;
-    void blowBack() override;
-    void shutBolt() override;
-    void closeAfterShot() override;
+    void pressed() override;
+    void jammed() override;
+    void thrownBack() override;
+    void caseThrown() override;
+    void closing() override;
 
     void grabToggle();
     void tweenChargingHandleClosed();

@@ -19,7 +19,11 @@ const FirearmSheet firearm{
                                         .spin = {-30, -220},
                                         .fallSpins = 3},
                              .chamberSmoke = {.at = {-497, -97}, .depth = Depth::above("mc_Bolt")}}},
-    .trigger = {.pulled = -20, .moves = Property::x, .dryFireSound = "m1911_Dry_Fire"},
+    .trigger = {.pulled = -20,
+                .moves = Property::x,
+                .dryFireSound = "m1911_Dry_Fire",
+                .stops = TriggerSheet::Stops::onSafeOrStuckCase,
+                .clicks = TriggerSheet::Clicks::whenNothingFires},
     .shot = {.fireSound = "m1911_Fire",
              .recoil = {.widthDivisor = 100, .rotation = -2.7},
              .puff = {.at = {647, -210}, .width = 2037.7, .height = 978.1}},
@@ -46,6 +50,12 @@ const SelectorSheet thumbSafety{
     .positions = {{FiringMode::safe, "mc_hitbox_Safe", 0}, {FiringMode::semi, "mc_hitbox_Semi", 15}},
 };
 
+/// A stuck case holds the slide a little under half open.
+const ClosedBoltCycle shortRecoil{
+    .jamsOneIn = 95,
+    .jam = {.handleBack = 140, .stuckCase = {.rotation = 10, .time = 30ms}, .then = JamPose::Then::monitors},
+};
+
 constexpr double slack = 10;
 constexpr double slideCocksAt = 40;
 constexpr Port port{.ejectsAt = 50, .feedsPast = 50};
@@ -54,7 +64,7 @@ constexpr Duration springTime = 100ms;
 } // namespace
 
 m1911_All::m1911_All(WeaponHost& host)
-    : ClosedBoltMechanism(host, firearm, {.jamsOneIn = 95}), slide(*this, action, {.hitBox = "mc_ChargingHandle"}),
+    : ClosedBoltMechanism(host, firearm, shortRecoil), slide(*this, action, {.hitBox = "mc_ChargingHandle"}),
       slideStop(*this, slide, {.byHand = SlideStopSheet::Locks::atOrBehindNotch, .releaseNudge = 0}),
       hammer(*this, spurHammer), magazine(*this, chamber, sevenRounds, [this] { return holdsRoundInChamber(); }),
       selector(*this, thumbSafety) {
@@ -117,39 +127,26 @@ void m1911_All::slamCockingHandle() {
         hammer.lower(10ms);
 }
 
-void m1911_All::fl_FireTheGun() {
-    takeUpTrigger();
+void m1911_All::pressed() {
     showThumbBoxes(true);
-    if (!onSafe()) {
-        cycleTheBolt();
-        slamCockingHandle();
-    }
-    const bool blocked = onSafe() || rifleIsJammed;
-    if (!blocked)
-        trigger.pull();
-    if (blocked || bulletCount == 0 || !isCocked)
-        trigger.click();
 }
 
-void m1911_All::discharge() {
-    ClosedBoltMechanism::discharge();
+void m1911_All::squeeze() {
+    cycleTheBolt();
+    slamCockingHandle();
+}
+
+void m1911_All::fired() {
     showThumbBoxes(false);
 }
 
-void m1911_All::poseJam() {
-    scope.tween(chamber.round, 30ms, {.rotation = 10});
-    action.runTo(action.chargingHandleOpen + 170, 40ms).then([this] { monitorBoltActivity(); });
-}
-
-void m1911_All::shutBolt() {
-    ClosedBoltMechanism::shutBolt();
+void m1911_All::caseThrown() {
     if (bulletCount == 0 || !triggerTouched)
         action.boltLockForwardSound.play();
 }
 
-void m1911_All::closeAfterShot() {
+void m1911_All::closing() {
     showThumbBoxes(true);
-    ClosedBoltMechanism::closeAfterShot();
 }
 
 void m1911_All::tweenChargingHandleClosed() {

@@ -36,12 +36,12 @@ private:
     void decockHandle();
     void slamCockingHandle();
 
-    void fl_FireTheGun() override;
-    bool canFire() const override { return ClosedBoltMechanism::canFire() && isCocked; }
-    void discharge() override;
-    void poseJam() override;
-    void shutBolt() override;
-    void closeAfterShot() override;
+    bool lockIsSet() const override { return isCocked; }
+    void pressed() override;
+    void squeeze() override;
+    void fired() override;
+    void caseThrown() override;
+    void closing() override;
 
     /// Lets the slide spring closed, or onto the stop that an empty magazine raises.
     void tweenChargingHandleClosed();

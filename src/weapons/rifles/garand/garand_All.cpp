@@ -35,9 +35,11 @@ const OperatingRodSheet garand{
                          .recoil = {.widthDivisor = 80, .rotation = -1.5, .settle = 300ms},
                          .puff = {.at = {2100, -72}, .width = 2349.6, .height = 1127.8},
                          .torch = TorchStyle::burst}},
-    .cycle = {.opens = 50ms, .closes = 60ms, .jamsOneIn = 150},
+    .cycle = {.opens = 50ms,
+              .closes = 60ms,
+              .jamsOneIn = 150,
+              .jam = {.handleBack = 100, .stuckCase = {.lift = 0, .rotation = 2}, .then = JamPose::Then::monitors}},
     .springTime = 200ms,
-    .jam = {.rodBack = 100, .caseRotation = 2},
     .fireSelectSound = "garand_Safety",
     .safetyOffRotation = garand_All::safetyOffRotation,
 };

@@ -37,9 +37,11 @@ const OperatingRodSheet carbine{
                                   .scatter = {-100, 250},
                                   .drift = {200, 600}},
                          .torch = TorchStyle::burst}},
-    .cycle = {.opens = 60ms, .closes = 40ms, .jamsOneIn = 130},
+    .cycle = {.opens = 60ms,
+              .closes = 40ms,
+              .jamsOneIn = 130,
+              .jam = {.handleBack = 120, .stuckCase = {.lift = 25, .rotation = 7}, .then = JamPose::Then::monitors}},
     .springTime = 100ms,
-    .jam = {.rodBack = 120, .caseRotation = 7, .caseLift = 25},
     .fireSelectSound = "M1Carbine_FireSelector",
     .safetyOffRotation = m1Carbine_All::safetyOffRotation,
 };
@@ -100,8 +102,7 @@ void m1Carbine_All::magazineLetsBoltGo() {
         rod.tweenChargingHandleClosed();
 }
 
-void m1Carbine_All::endOfCycle() {
-    OperatingRodRifle::endOfCycle();
+void m1Carbine_All::home() {
     if (bulletCount == 0)
         action.boltLockForwardSound.play();
 }

@@ -29,7 +29,7 @@ public:
 private:
     bool staysOpen() const override;
     void monitorHoldOpen() override;
-    void endOfCycle() override;
+    void home() override;
 
     void freeBolt();
     void magazineLetsBoltGo();

@@ -34,7 +34,13 @@ const FirearmSheet firearm{
              .torch = TorchStyle::burst},
 };
 
-const ClosedBoltCycle gasCycle{.opens = 50ms, .closes = 60ms, .jamsOneIn = 180};
+/// The extractor slips off a case that it has half drawn, which leaves the case to be seen in the port.
+const ClosedBoltCycle gasCycle{
+    .opens = 50ms,
+    .closes = 60ms,
+    .jamsOneIn = 180,
+    .jam = {.handleBack = 80, .boltBack = 130, .stuckCase = {.ahead = -50}},
+};
 
 const MagazineSheet curvedMagazine{
     .dropped = {.x = 599, .y = 431, .rotation = -10},
@@ -80,13 +86,6 @@ void stg44_All::handleLetGo() const {
     // The whole run home is heard, so its sound starts here and not on arrival.
     if (action.drawn() > 0)
         action.boltLockForwardSound.play();
-}
-
-void stg44_All::poseJam() {
-    scope.tween(action.handle, 40ms, {.x = action.chargingHandleClosed - 80});
-    scope.tween(action.bolt, 40ms, {.x = action.boltClosedX - 130});
-    // The extractor slips off a case that it has half drawn, which leaves the case to be seen in the port.
-    scope.tween(chamber.round, 40ms, {.x = chamber.round.x() - 50});
 }
 
 void stg44_All::leverMoved() {

@@ -25,7 +25,6 @@ public:
 
 private:
     void monitorBoltActivity() override;
-    void poseJam() override;
 
     void handleLetGo() const;
     void leverMoved();

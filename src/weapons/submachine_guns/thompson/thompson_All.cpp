@@ -41,7 +41,7 @@ const SubmachineGunSheet thompson{
                             .lastRound = OpenBoltCycle::LastRound::staysOnSear,
                             .emptyStrokeSound = "Thompson_CH_Forward",
                             .jamsOneIn = 180,
-                            .jamTime = 40ms,
+                            .jam = stuckOpenBolt(40ms),
                             .puffs = OpenBoltCycle::Puffs::everyShot},
                   .lockout = lockout()},
     .magazine = {.dropped = {.y = 370},
