@@ -97,12 +97,12 @@ TEST_F(Desktop, TheRightButtonHoldsTheGarandsRodBackWhileTheLeftOneTapsItsLatch)
     wait(1s);
     click(SDL_BUTTON_LEFT, middleOf("mc_ChargingHandle.hook")); // the rod runs home with the first round
     wait(500ms);
-    ASSERT_EQ(gun().bulletCount, 8);
+    ASSERT_EQ(gun().bulletCount(), 8);
 
     drag(SDL_BUTTON_RIGHT, knob, drawnBack);
     wait(400ms);
     click(SDL_BUTTON_LEFT, middleOf("mc_hitbox_Reload"));
-    EXPECT_EQ(gun().bulletCount, 0);
+    EXPECT_EQ(gun().bulletCount(), 0);
     EXPECT_FALSE(gun().magazineInGun);
     EXPECT_NE(gun().find("garand_ClipAll"), nullptr); // thrown out, with the seven rounds left in it
     const double heldAt = gun()["mc_ChargingHandle"].x();

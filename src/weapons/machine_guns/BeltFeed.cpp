@@ -41,14 +41,14 @@ void BeltFeed::report(Readout& readout) const {
 
 void BeltFeed::coverPopped() {
     changing_.clear();
-    if (beltLoaded && gun_.bulletCount < change_.vanishesBelow)
+    if (beltLoaded && gun_.bulletCount() < change_.vanishesBelow)
         takeOutBelt();
     tweenInAmmoBox();
     track.show();
 
     if (beltLoaded && autoReloadWorksLid())
         box.showLid("opened");
-    if (gun_.options.autoReload || (beltLoaded && gun_.bulletCount < change_.returnsBelow)) {
+    if (gun_.options.autoReload || (beltLoaded && gun_.bulletCount() < change_.returnsBelow)) {
         afterPause([this] { tweenRoundsBackIntoBox(); });
         changing_.after(rattleStopsAfterOpening, [this] { turnOffDragTimer(); });
     }
@@ -114,12 +114,12 @@ void BeltFeed::fl_DragBeltEnd() {
 }
 
 void BeltFeed::checkHowManyBulletsToLeave() {
-    gun_.bulletCount = gun_.chamber.holdsLiveRound() ? 1 : 0;
+    gun_.keepOnlyChamberedRound(gun_.chamber.holdsLiveRound());
 }
 
 void BeltFeed::tweenRoundsIntoLoadedPosition() {
     checkHowManyBulletsToLeave();
-    gun_.bulletCount += gun_.options.magazineCapacity;
+    gun_.fillMagazine();
     beltLoaded = playRoundsLockSound_ = true;
     belt.runTo(belt.piece.loadedY).then([this] { turnOffDragTimer(); });
     if (spent_)

@@ -46,7 +46,7 @@ void BrowningMechanism::roundFollowsBolt() {
         chamber.extract();
         chamber.roundCanTweenUp = gripsNextRound;
     }
-    if (bulletCount == 0)
+    if (bulletCount() == 0)
         chamber.hide();
 }
 

@@ -88,15 +88,15 @@ void LiveBelt::playBeltLinkDragSound() {
 }
 
 void LiveBelt::shotFired() {
-    if (gun_.bulletCount > sheet_.beltWindowRounds)
+    if (gun_.bulletCount() > sheet_.beltWindowRounds)
         piece.jerk(jerkStep);
 }
 
 void LiveBelt::showRoundsLeft() {
-    if (gun_.bulletCount >= sheet_.beltWindowRounds)
+    if (gun_.bulletCount() >= sheet_.beltWindowRounds)
         return;
     piece.clip.setY(piece.loadedY);
-    piece.showShare(static_cast<double>(gun_.bulletCount) / sheet_.beltWindowRounds);
+    piece.showShare(static_cast<double>(gun_.bulletCount()) / sheet_.beltWindowRounds);
 }
 
 } // namespace armavox

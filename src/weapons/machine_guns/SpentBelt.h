@@ -21,7 +21,7 @@ public:
     void resetEmptyBelt();
 
 private:
-    int roundsFired() const { return gun_.options.magazineCapacity - gun_.bulletCount; }
+    int roundsFired() const { return gun_.options.magazineCapacity - gun_.bulletCount(); }
 
     StageGun& gun_;
     BeltPiece piece_;

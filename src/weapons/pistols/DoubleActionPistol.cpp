@@ -100,7 +100,7 @@ void DoubleActionPistol::jammed() {
 }
 
 void DoubleActionPistol::caseThrown() {
-    if (bulletCount == 0)
+    if (bulletCount() == 0)
         action.boltLockForwardSound.play();
 }
 

@@ -155,16 +155,16 @@ void BoltActionMechanism::offerRounds() {
         stripperClip.hideStripperClip();
         looseRound.withdraw();
     } else if (action.shortOfOpen() < endZone && stripperClip.isHidden() && looseRound.isHidden()) {
-        if (bulletCount == 0)
+        if (bulletCount() == 0)
             stripperClip.tweenInStripperClip();
-        else if (bulletCount < roundsInMagazine)
+        else if (bulletCount() < roundsInMagazine)
             looseRound.offer();
     }
 }
 
 void BoltActionMechanism::playRackSounds() {
     const BoltGroup::RackSound due = action.rackSoundDue();
-    if (due == BoltGroup::RackSound::forward && bulletCount == 0)
+    if (due == BoltGroup::RackSound::forward && bulletCount() == 0)
         boltLockForwardDrySound_.play();
     else
         action.play(due);

@@ -42,7 +42,7 @@ public:
     Clip& safety;
     Clip& cockingPiece;
 
-    bool isLoaded() const override { return bulletCount > 0; }
+    bool isLoaded() const override { return bulletCount() > 0; }
     bool isReady() const override { return chamber.holdsLiveRound() && handle.isDown(); }
     void report(Readout& readout) const override;
 

@@ -37,7 +37,7 @@ void LooseRound::fl_LoadInSingleRound() {
     if (state_ != State::offered)
         return;
     soloRoundIn_.play();
-    ++gun_.bulletCount;
+    gun_.addRounds(1);
     leaveFor({.y = loadedY_, .alpha = 1}, 0ms);
 }
 

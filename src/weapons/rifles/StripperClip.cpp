@@ -73,7 +73,7 @@ void StripperClip::loadInStripperRounds() {
 void StripperClip::setRoundsLoadedTrue() {
     state_ = State::stripped;
     gun_.magazineIsAnimating = false;
-    gun_.bulletCount += gun_.options.magazineCapacity;
+    gun_.fillMagazine();
     if (gun_.options.autoReload || !waitsWhenEmptied())
         throwOut();
 }

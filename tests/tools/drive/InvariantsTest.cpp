@@ -17,8 +17,8 @@ TEST_F(Invariants, EachFaultPlantedInAGunIsFoundAndNamed) {
         void (*plant)(Firearm&);
     };
     constexpr Fault faults[] = {
-        {"found -1", [](Firearm& gun) { gun.bulletCount = -1; }},
-        {"found 10", [](Firearm& gun) { gun.bulletCount = 10; }},
+        {"found -1", [](Firearm& gun) { gun.addRounds(-1 - gun.bulletCount()); }},
+        {"found 10", [](Firearm& gun) { gun.addRounds(10 - gun.bulletCount()); }},
         {"in recoil", [](Firearm& gun) { gun.setRecoilOffset(-3); }},
         {"trigger pulled", [](Firearm& gun) { gun.trigger.pull(); }},
         {"bolt stranded", [](Firearm& gun) { gun.action.bolt.setX(gun.action.boltClosedX - 30); }},

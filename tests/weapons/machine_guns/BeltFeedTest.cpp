@@ -12,7 +12,11 @@ protected:
     void raiseBelt(int by) { dragBelt("0.75", -by); }
     void lowerBelt(int by) { dragBelt("0.5", by); }
     void rackHandle() { rack("gun.mc_hitbox_ChargingHandle 0.85 0.3", 310); }
-    void leaveRounds(int count) { dynamic_cast<StageGun&>(clip("gun")).bulletCount = count; }
+    void leaveRounds(int count) {
+        auto& gun = dynamic_cast<StageGun&>(clip("gun"));
+        gun.clearRounds();
+        gun.addRounds(count);
+    }
 
     void makeReady(const std::string& options = "store simulateJamsM1919Data 2") {
         run(options);

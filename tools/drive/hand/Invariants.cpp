@@ -162,7 +162,7 @@ void checkCounts(Simulation& simulation) {
     const StageGun* gun = gunOn(simulation);
     if (!gun)
         return;
-    const int rounds = gun->bulletCount;
+    const int rounds = gun->bulletCount();
     if (rounds < 0 || (rounds > gun->magazineSize && rounds > largestLoad(simulation, *gun)))
         throw std::runtime_error("expected a count that the gun can hold, found " + std::to_string(rounds));
     if (const auto fuel = gun->field("fuelCount"); fuel && fuel->starts_with('-'))

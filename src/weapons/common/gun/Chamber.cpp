@@ -68,7 +68,7 @@ void Chamber::extract() {
 bool Chamber::feed(Duration time) {
     if (!gun_.magazineInGun || !std::exchange(roundCanTweenUp, false))
         return false;
-    if (gun_.bulletCount <= 0 || gun_.boltReleaseEngaged)
+    if (gun_.bulletCount() <= 0 || gun_.boltReleaseEngaged)
         return false;
     show();
     showLive();
@@ -92,8 +92,8 @@ void Chamber::ejectShell() {
     hide();
 
     gun_.rifleIsJammed = false;
-    gun_.bulletCount = std::max(gun_.bulletCount - 1, 0);
-    if (gun_.bulletCount > 0)
+    gun_.countOffRound();
+    if (gun_.bulletCount() > 0)
         showLive();
     ejected();
 }

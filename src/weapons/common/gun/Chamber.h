@@ -38,7 +38,7 @@ public:
     /// It has at least begun to move into line.
     bool hasLeftStaging() const;
     bool isSeated() const { return round.y() == chamberBulletY; }
-    bool holdsLiveRound() const { return gun_.bulletCount > 0 && isLive() && isShown() && hasLeftStaging(); }
+    bool holdsLiveRound() const { return gun_.bulletCount() > 0 && isLive() && isShown() && hasLeftStaging(); }
     /// How far the round is ahead of its placed x.
     double lead() const { return round.x() - chamberBulletX; }
 

@@ -78,11 +78,11 @@ void ClosedBoltMechanism::closeAfterShot() {
 
 void ClosedBoltMechanism::endOfCycle() {
     action.shutOffTimer(); // feeds the next round
-    if (bulletCount > 0 && burstGoesOn()) {
+    if (bulletCount() > 0 && burstGoesOn()) {
         if (!chamber.roundHasEjected)
             chamber.seat(); // a burst does not wait for the round to glide up
         cycleTheBolt();
-    } else if (bulletCount > 0 || !lastLightLingers()) {
+    } else if (bulletCount() > 0 || !lastLightLingers()) {
         shot.torch.burstEnded();
     }
     home();

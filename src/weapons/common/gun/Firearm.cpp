@@ -26,7 +26,7 @@ void Firearm::pressTrigger() {
 }
 
 bool Firearm::pressSetsNothingOff() const {
-    return onSafe() || rifleIsJammed || bulletCount == 0 || !lockIsSet();
+    return onSafe() || rifleIsJammed || bulletCount() == 0 || !lockIsSet();
 }
 
 void Firearm::killAllEventMonitors() {
@@ -35,7 +35,7 @@ void Firearm::killAllEventMonitors() {
 }
 
 void Firearm::unloadMagOnStart() {
-    bulletCount = 0;
+    clearRounds();
     chamber.empty();
 }
 

@@ -56,14 +56,14 @@ void MagazineFeed::fl_ReloadMagazine() {
 }
 
 void MagazineFeed::unloadMagOnStart() {
-    gun_.bulletCount = 0;
+    gun_.clearRounds();
     chamber_.empty();
     unloadMagazine(AutoReload::never);
 }
 
 void MagazineFeed::showWhenRunDry() {
     chamber_.ejected.listen(gun_.scope, [this] {
-        if (gun_.bulletCount == 0 && gun_.magazineIsSeated())
+        if (gun_.bulletCount() == 0 && gun_.magazineIsSeated())
             topRound.hide();
     });
 }
@@ -81,12 +81,12 @@ void MagazineFeed::unloadMagazine(AutoReload autoReload) {
     if (grip_)
         gun_.scope.tween(*grip_, 150ms, {.alpha = sheet_.seeThrough->alpha});
 
-    if (gun_.bulletCount == 0) {
+    if (gun_.bulletCount() == 0) {
         topRound.hide();
         if (!gun_.rifleIsJammed)
             chamber_.empty();
     }
-    gun_.bulletCount = gun_.bulletCount > 0 && keepsRound_() ? 1 : 0;
+    gun_.keepOnlyChamberedRound(keepsRound_());
     dropping();
 }
 
@@ -130,7 +130,7 @@ void MagazineFeed::lockMagazine() {
     fl_ResetInitialMagTouch();
     gun_.magazineIsAnimating = false;
     gun_.magazineInGun = true;
-    gun_.bulletCount += gun_.options.magazineCapacity;
+    gun_.fillMagazine();
     chamber_.roundCanTweenUp = false; // the bolt must go back for the first round
     seated();
 }

@@ -74,14 +74,14 @@ void OpenBoltMechanism::forwardStroke() {
 
 void OpenBoltMechanism::openBolt() {
     action.shutOffTimer(); // feeds a round
-    if (bulletCount == 0)
+    if (bulletCount() == 0)
         closeOnEmptyChamber();
     else if (chamber.isLive() && chamber.isShown())
         discharge();
 
     if (strokeJams()) {
         jamTheRifle();
-    } else if (bulletCount > 0) {
+    } else if (bulletCount() > 0) {
         chamber.stage();
         throwBolt(action.chargingHandleOpen, returnStrokeTime()).then([this] { endOfCycle(); });
     }
@@ -95,7 +95,7 @@ void OpenBoltMechanism::closeOnEmptyChamber() {
 
 void OpenBoltMechanism::discharge() {
     const bool puffs = parityIsOdd_ || cycle.puffs == OpenBoltCycle::Puffs::everyShot;
-    parityIsOdd_ = bulletCount % 2 == 1;
+    parityIsOdd_ = bulletCount() % 2 == 1;
     chamber.showSpent();
     shot.fire(puffs ? ShotEffects::WithPuff::yes : ShotEffects::WithPuff::no);
 }
@@ -115,11 +115,11 @@ void OpenBoltMechanism::endOfCycle() {
     action.holdOpen(true);
     monitorBoltActivity(); // throws the case out
 
-    const bool caught = bulletCount == 0 && cycle.lastRound == OpenBoltCycle::LastRound::staysOnSear;
+    const bool caught = bulletCount() == 0 && cycle.lastRound == OpenBoltCycle::LastRound::staysOnSear;
     if (onAutomatic() && repeatCycle && !caught)
         return cycleTheBolt();
     endBurst();
-    if (bulletCount == 0)
+    if (bulletCount() == 0)
         afterLastRound();
 }
 

@@ -17,7 +17,7 @@ void PlainClosedBolt::tweenChargingHandleClosed() {
 }
 
 void PlainClosedBolt::caseThrown() {
-    if (bulletCount == 0) {
+    if (bulletCount() == 0) {
         action.boltLockForwardSound.play();
         shot.torch.turnOffFlashWithDelay();
     }

@@ -10,7 +10,7 @@ StageGun::StageGun(WeaponHost& host, std::string_view symbol, GunOptions default
 
 void StageGun::setUp() {
     options = defaults_;
-    bulletCount = 0;
+    clearRounds();
 }
 
 double StageGun::stageGunX() const {
@@ -73,7 +73,7 @@ std::optional<std::string> StageGun::field(std::string_view name) const {
 void StageGun::report(Readout& readout) const {
     constexpr std::array modes{"safe", "semi", "auto", "autoslow"};
     readout.word("firingMode", modes[static_cast<std::size_t>(firingMode)]);
-    readout.number("bulletCount", bulletCount);
+    readout.number("bulletCount", bulletCount_);
     readout.number("stageGunX", stageGunX());
     readout.flag("magazineInGun", magazineInGun);
     readout.flag("magazineIsAnimating", magazineIsAnimating);

@@ -6,6 +6,8 @@
 #include "weapons/common/gun/GunOptions.h"
 #include "weapons/common/gun/Readout.h"
 
+#include <algorithm>
+
 namespace armavox {
 
 enum class FiringMode { safe, semi, automatic, autoslow };
@@ -24,7 +26,6 @@ public:
     GunOptions options;
     int magazineSize = 0; ///< what the fitted magazine, clip or belt holds when ammunition is not unlimited
 
-    int bulletCount = 0; ///< in magazine and chamber together; a fired case counts until it is thrown
     FiringMode firingMode = FiringMode::safe;
     bool magazineInGun = true; ///< still true while the magazine drops
     bool magazineIsAnimating = false;
@@ -34,6 +35,20 @@ public:
     bool repeatCycle = false;    ///< the trigger is held
     bool triggerTouched = false; ///< the action moves by a shot, not by hand
     bool manualEject = false;    ///< the next round is thrown out by hand
+
+    /// In magazine and chamber together; a fired case counts until it is thrown.
+    int bulletCount() const { return bulletCount_; }
+    /// A magazine, clip or belt has gone in, full.
+    void fillMagazine() { addRounds(options.magazineCapacity); }
+    /// Rounds loaded one by one, or taken out: a negative count.
+    void addRounds(int count) { bulletCount_ += count; }
+    /// The round or case in the chamber has been thrown out. The count never goes below nothing.
+    void countOffRound() { bulletCount_ = std::max(bulletCount_ - 1, 0); }
+    /// The magazine has gone, and with it all but a round that stays in the chamber.
+    void keepOnlyChamberedRound(bool chambered) { bulletCount_ = bulletCount_ > 0 && chambered ? 1 : 0; }
+    void clearRounds() { bulletCount_ = 0; }
+    /// With unlimited ammunition, or a count that no magazine holds, the gun holds just what the options say.
+    void refillToCapacity() { bulletCount_ = options.magazineCapacity; }
 
     bool onSafe() const { return firingMode == FiringMode::safe; }
     bool onAutomatic() const { return firingMode == FiringMode::automatic || firingMode == FiringMode::autoslow; }
@@ -86,6 +101,7 @@ private:
     void place(double restX, double recoilOffset);
 
     GunOptions defaults_;
+    int bulletCount_ = 0;
     double stageGunX_ = 0;
     double recoilOffset_ = 0;
 };

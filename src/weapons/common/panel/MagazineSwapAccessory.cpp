@@ -55,7 +55,7 @@ void MagazineSwapAccessory::setMagAnimatingFalse() {
 void MagazineSwapAccessory::refillSeatedMagazine(int heldBefore) {
     StageGun& gun = panel.gun;
     if (gun.magazineIsSeated() && !gun.options.unlimitedAmmo)
-        gun.bulletCount = std::max(0, gun.bulletCount + gun.magazineSize - heldBefore);
+        gun.addRounds(std::max(gun.magazineSize - heldBefore, -gun.bulletCount()));
 }
 
 } // namespace armavox

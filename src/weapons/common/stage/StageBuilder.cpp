@@ -209,9 +209,9 @@ void StageBuilder::applyCapacity() {
         return;
     const bool unlimited = gun_.options.unlimitedAmmo;
     gun_.options.magazineCapacity = unlimited ? unlimitedRounds : gun_.magazineSize;
-    const bool overfull = gun_.bulletCount > std::max(description_.capacity, description_.largestCapacity);
+    const bool overfull = gun_.bulletCount() > std::max(description_.capacity, description_.largestCapacity);
     if (gun_.isLoaded() && (unlimited || overfull))
-        gun_.bulletCount = gun_.options.magazineCapacity;
+        gun_.refillToCapacity();
 }
 
 void StageBuilder::applyTorch() {

@@ -16,10 +16,10 @@ Light Light::safety() {
 
 Light Light::ammunition() {
     return {"light_Ammunition", [](const StageGun& gun, Clip& light) {
-                const bool loaded = gun.bulletCount > 0;
+                const bool loaded = gun.bulletCount() > 0;
                 show(light, loaded);
-                light["bulletCount_txt"].setText(loaded && !gun.options.unlimitedAmmo ? std::to_string(gun.bulletCount)
-                                                                                      : "");
+                light["bulletCount_txt"].setText(
+                    loaded && !gun.options.unlimitedAmmo ? std::to_string(gun.bulletCount()) : "");
             }};
 }
 

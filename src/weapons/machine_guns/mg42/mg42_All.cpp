@@ -126,7 +126,7 @@ bool mg42_All::triggerTurns() const {
 void mg42_All::forwardStroke() {
     if (feed.cover.isOpen())
         return closeOnOpenFeed();
-    if (bulletCount == 0)
+    if (bulletCount() == 0)
         feed.belt.piece.clip.hide();
     DetachedHandleGun::forwardStroke();
 }

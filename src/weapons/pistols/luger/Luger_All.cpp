@@ -193,7 +193,7 @@ void Luger_All::toggleSlidesBack() {
     if (toggle.frame() > Toggle::lastFrameInPlace)
         action.handle.setX(std::lerp(action.chargingHandleClosed, action.chargingHandleOpen, toggle.slidBack()));
     // The barrel rides with the toggle, and its smoke with it.
-    if (shot.barrelSmoke.clip.visible() || bulletCount == 0)
+    if (shot.barrelSmoke.clip.visible() || bulletCount() == 0)
         shot.barrelSmoke.clip.setX(action.handle.x() + muzzleSmokeOffset_);
 }
 

@@ -141,7 +141,7 @@ void m1911_All::fired() {
 }
 
 void m1911_All::caseThrown() {
-    if (bulletCount == 0 || !triggerTouched)
+    if (bulletCount() == 0 || !triggerTouched)
         action.boltLockForwardSound.play();
 }
 

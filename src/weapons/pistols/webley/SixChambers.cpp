@@ -65,7 +65,7 @@ bool SixChambers::canFire(int number) const {
 
 void SixChambers::spend(int number) {
     chamber(number).side.showFrame(spent);
-    --gun_.bulletCount;
+    gun_.countOffRound();
 }
 
 void SixChambers::fl_LoadRoundViaRound(int number) {
@@ -77,7 +77,7 @@ void SixChambers::fl_LoadRoundViaRound(int number) {
 
 void SixChambers::loadRound(int number) {
     auto& [side, front, isLoaded] = chamber(number);
-    ++gun_.bulletCount;
+    gun_.addRounds(1);
     isLoaded = true;
     loading();
     side.show(); // it need not have been offered first
@@ -95,7 +95,7 @@ void SixChambers::loadAllRounds() {
 }
 
 void SixChambers::resetRounds() {
-    gun_.bulletCount = 0;
+    gun_.clearRounds();
     for (auto& [side, front, isLoaded] : chambers_) {
         isLoaded = false;
         side.killTweens();

@@ -128,14 +128,15 @@ void EnBlocClip::lockMagazine() {
     shake_.rest();
     gun_.magazineIsAnimating = false;
     gun_.magazineInGun = true;
-    gun_.bulletCount += gun_.options.magazineCapacity;
+    gun_.fillMagazine();
     latch.showFrame("last");
     makeClipReleaseVisible(750ms);
     seated();
 }
 
 void EnBlocClip::ejectClip() {
-    const int rounds = std::exchange(gun_.bulletCount, 0);
+    const int rounds = gun_.bulletCount();
+    gun_.clearRounds();
     resetClip();
     offer();
     latchBox.hide();

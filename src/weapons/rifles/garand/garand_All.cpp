@@ -61,7 +61,7 @@ garand_All::garand_All(WeaponHost& host)
 void garand_All::monitorHoldOpen() {
     if (!rod.isBack()) {
         clip.withdraw();
-    } else if (bulletCount == 0) {
+    } else if (bulletCount() == 0) {
         action.holdOpen(true);
         if (magazineInGun)
             clip.ejectClip();

@@ -19,7 +19,7 @@ public:
     EnBlocClip clip;
 
 private:
-    bool staysOpen() const override { return bulletCount == 0; }
+    bool staysOpen() const override { return bulletCount() == 0; }
     void monitorHoldOpen() override;
     void takeUpLoadedRod();
 

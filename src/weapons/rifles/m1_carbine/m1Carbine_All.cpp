@@ -79,11 +79,11 @@ m1Carbine_All::m1Carbine_All(WeaponHost& host)
 }
 
 bool m1Carbine_All::staysOpen() const {
-    return bulletCount == 0 && magazineIsSeated() && magazine.magazine.label() == "drum";
+    return bulletCount() == 0 && magazineIsSeated() && magazine.magazine.label() == "drum";
 }
 
 void m1Carbine_All::monitorHoldOpen() {
-    const bool pulledFree = action.behindLock() >= freedFrom && (bulletCount > 0 || !magazineInGun);
+    const bool pulledFree = action.behindLock() >= freedFrom && (bulletCount() > 0 || !magazineInGun);
     if (pulledFree || action.drawn() < action.deadZone)
         freeBolt();
     else if (rod.isBack() && staysOpen())
@@ -103,7 +103,7 @@ void m1Carbine_All::magazineLetsBoltGo() {
 }
 
 void m1Carbine_All::home() {
-    if (bulletCount == 0)
+    if (bulletCount() == 0)
         action.boltLockForwardSound.play();
 }
 

@@ -20,7 +20,7 @@ public:
     SprungPart magRelease;
 
 private:
-    bool triggerClicks() const override { return onSafe() || bulletCount < 1; }
+    bool triggerClicks() const override { return onSafe() || bulletCount() < 1; }
 };
 
 } // namespace armavox
