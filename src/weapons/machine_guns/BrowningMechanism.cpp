@@ -19,7 +19,7 @@ Ejection browningEjection(std::string_view round, Point chamberSmokeAt) {
 
 BrowningMechanism::BrowningMechanism(WeaponHost& host, const BrowningSheet& sheet)
     : PlainClosedBolt(host, sheet.firearm, sheet.cycle), feed(*this, sheet.feed) {
-    firingMode = FiringMode::automatic;
+    selectFiringMode(FiringMode::automatic);
     chamber.empty();
 }
 

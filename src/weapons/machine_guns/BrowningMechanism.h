@@ -34,7 +34,7 @@ protected:
     virtual void chooseRecoil() = 0;
 
 private:
-    bool burstGoesOn() const override { return repeatCycle && !feed.cover.isOpen(); }
+    bool burstGoesOn() const override { return repeatCycle() && !feed.cover.isOpen(); }
 
     void roundFollowsBolt();
 };

@@ -71,7 +71,7 @@ DoubleActionPistol::DoubleActionPistol(WeaponHost& host, const DoubleActionPisto
 void DoubleActionPistol::wireSelector() {
     selector.armed.listen(scope, [this] {
         magazine.fl_ResetInitialMagTouch();
-        triggerTouched = false;
+        actionMovesByHand();
     });
     selector.selected.listen(scope, [this](FiringMode before) {
         if (onSafe())
@@ -110,7 +110,7 @@ void DoubleActionPistol::closing() {
 }
 
 void DoubleActionPistol::tweenChargingHandleClosed() {
-    triggerTouched = false;
+    actionMovesByHand();
     selector.showBoxes(true);
 
     if (action.behindLock() > 0 && staysOpen())
@@ -143,7 +143,7 @@ void DoubleActionPistol::extractAndFeed() {
 }
 
 void DoubleActionPistol::holdOpenWhenEmpty() {
-    const bool lastRoundFired = action.behindLock() >= 0 && triggerTouched && staysOpen();
+    const bool lastRoundFired = action.behindLock() >= 0 && triggerTouched() && staysOpen();
     const bool pushedAgainstStop = action.behindLock() < 0 && boltReleaseEngaged;
     if (lastRoundFired || pushedAgainstStop) {
         action.holdOpen(true);

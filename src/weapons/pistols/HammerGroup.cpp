@@ -40,7 +40,7 @@ void HammerGroup::cockedByShot() {
 
 void HammerGroup::followSlide() {
     if (gun_.action.drawn() >= slideCocksAt) {
-        if (hammer.isDown() || gun_.triggerTouched) {
+        if (hammer.isDown() || gun_.triggerTouched()) {
             cockHandle();
             canBeDecocked_ = true;
         }
@@ -66,7 +66,7 @@ void HammerGroup::safetyApplied() {
 }
 
 void HammerGroup::fl_CockandDecock() {
-    gun_.triggerTouched = false;
+    gun_.actionMovesByHand();
     if (!gun_.isCocked) {
         cockHandle();
         hammer.cockingGunSound.play();
@@ -78,7 +78,7 @@ void HammerGroup::fl_CockandDecock() {
 }
 
 void HammerGroup::cockHandle() {
-    const bool refused = gun_.onSafe() && gun_.action.drawn() < slideCocksAt && !gun_.triggerTouched;
+    const bool refused = gun_.onSafe() && gun_.action.drawn() < slideCocksAt && !gun_.triggerTouched();
     hammer.cock(hammer.swing).then([this, refused, triggerLastRotation = gun_.trigger.travel()] {
         if (refused) {
             hammer.lower(hammer.swing);
@@ -98,7 +98,7 @@ void HammerGroup::slamCockingHandle() {
 }
 
 void HammerGroup::moveTrigger(double travel) {
-    if (!gun_.triggerTouched)
+    if (!gun_.triggerTouched())
         gun_.trigger.moveTo(travel, hammer.swing);
 }
 

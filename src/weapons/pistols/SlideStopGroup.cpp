@@ -7,11 +7,14 @@ SlideStopGroup::SlideStopGroup(Firearm& gun, BoundedHandleDrag& slide, const Sli
     showLever();
     gun.action.holdChanged.listen(gun.scope, [this] { showLever(); });
     hitBox.on(Touch::begin, gun.scope, [this] { fl_BoltReleaseFunction(); });
-    hitBox.on(Touch::end | Touch::out, gun.scope, [this] { userManuallyLockingBolt_ = gun_.triggerTouched = false; });
+    hitBox.on(Touch::end | Touch::out, gun.scope, [this] {
+        userManuallyLockingBolt_ = false;
+        gun_.actionMovesByHand();
+    });
 }
 
 void SlideStopGroup::fl_BoltReleaseFunction() {
-    gun_.triggerTouched = false;
+    gun_.actionMovesByHand();
     if (gun_.boltReleaseEngaged)
         releaseBolt();
     else if (canLockByHand())

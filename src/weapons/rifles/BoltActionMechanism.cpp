@@ -73,8 +73,7 @@ void BoltActionMechanism::wireHandle() {
     handle.turned.listen(scope, [this] { safetyBox_.setVisible(handle.isDown()); });
     handle.held.listen(scope, [this] {
         trigger.letForward();
-        triggerTouched = false;
-        manualEject = true;
+        handTakesAction();
     });
 }
 
@@ -91,7 +90,7 @@ void BoltActionMechanism::wireSafety() {
 void BoltActionMechanism::fl_EngageSafe() {
     if (!touchBegainOnSelector_ || !isCocked || !handle.isDown() || action.drawn() >= strikerTravel || safety.playing())
         return;
-    firingMode = onSafe() ? FiringMode::semi : FiringMode::safe;
+    selectFiringMode(onSafe() ? FiringMode::semi : FiringMode::safe);
     safety.play();
 }
 
@@ -102,8 +101,7 @@ void BoltActionMechanism::fl_endSelectorTouch() {
 }
 
 void BoltActionMechanism::fl_FireTheGun() {
-    repeatCycle = true;
-    manualEject = false;
+    holdTrigger();
     pressTrigger();
 }
 
@@ -119,7 +117,7 @@ void BoltActionMechanism::cycleTheBolt() {
         strikerFallSound_.play();
     }
     action.shutOffTimer();
-    triggerTouched = true;
+    actionMovesByShot();
     if (locked && chamber.holdsLiveRound()) {
         chamber.showSpent();
         shot.fire();

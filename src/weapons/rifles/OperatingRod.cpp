@@ -35,7 +35,7 @@ void OperatingRod::boltFollowsRod() {
 }
 
 void OperatingRod::tweenChargingHandleClosed() {
-    gun_.triggerTouched = false;
+    gun_.actionMovesByHand();
     if (staysPut()) {
         action_.shutOffTimer();
         return;

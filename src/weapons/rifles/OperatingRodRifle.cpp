@@ -47,7 +47,7 @@ void OperatingRodRifle::monitorBoltActivity() {
 
 void OperatingRodRifle::extractAndFeed() {
     chamber.extractOrFeed(port);
-    if (rifleIsJammed && action.handle.x() <= straightensAtX)
+    if (rifleIsJammed() && action.handle.x() <= straightensAtX)
         chamber.seat(port.glide);
 }
 

@@ -47,7 +47,7 @@ void HandleSafety::fl_DragChargingHandleMove(const TouchEvent& touch) {
 
 void HandleSafety::enter(const SafetyNotch& notch) {
     BoltGroup& action = gun_.action;
-    gun_.firingMode = FiringMode::safe;
+    gun_.selectFiringMode(FiringMode::safe);
     action.handle.showFrame(notch.frame);
     safetyOnSound_.play();
     if (!notch.play)
@@ -61,7 +61,7 @@ void HandleSafety::enter(const SafetyNotch& notch) {
 }
 
 void HandleSafety::leave() {
-    gun_.firingMode = selected_();
+    gun_.selectFiringMode(selected_());
     gun_.handle.leaveNotch();
     gun_.action.handle.showFrame("fire");
     safetyOffSound_.play();

@@ -20,7 +20,7 @@ void SubmachineGun::monitorBoltActivity() {
 }
 
 void SubmachineGun::workSear() {
-    if (triggerTouched)
+    if (triggerTouched())
         return;
     if (action.behindLock() > 0)
         action.holdOpen(true);
@@ -39,7 +39,7 @@ bool SubmachineGun::boltIsBack() const {
 }
 
 void SubmachineGun::handleLetGo() {
-    if (rifleIsJammed || triggerTouched || handle.isInNotch())
+    if (rifleIsJammed() || triggerTouched() || handle.isInNotch())
         action.stopTimer();
     else if (action.behindLock() >= 0)
         catchAtSear();
@@ -56,7 +56,7 @@ void SubmachineGun::catchAtSear() {
 
 void SubmachineGun::slamForward() {
     chooseRecoil();
-    repeatCycle = false;
+    stopRepeating();
     forwardStroke();
 }
 

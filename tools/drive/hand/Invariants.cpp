@@ -34,7 +34,7 @@ bool boltIsRaised(const StageGun& gun) {
 }
 
 bool thumbIsClearOfSlide(const StageGun& gun) {
-    return gun.symbol().name == "m1911_All" && (gun.boltReleaseEngaged || gun.rifleIsJammed);
+    return gun.symbol().name == "m1911_All" && (gun.boltReleaseEngaged || gun.rifleIsJammed());
 }
 
 bool isShut(const StageGun& gun) {
@@ -50,7 +50,7 @@ constexpr Excuse excuses[] = {
     {"mc_hitbox_Safety", boltIsRaised},
     {"mc_hitbox_Safe", [](const StageGun& gun) { return gun.find("mc_hitbox_Semi") && !gun.onSafe(); }},
     {"mc_hitbox_Semi",
-     [](const StageGun& gun) { return gun.find("mc_hitbox_Auto") && gun.firingMode != FiringMode::semi; }},
+     [](const StageGun& gun) { return gun.find("mc_hitbox_Auto") && gun.firingMode() != FiringMode::semi; }},
     {"mc_hitbox_Semi", thumbIsClearOfSlide},
     {"mc_hitbox_CockingHandle", thumbIsClearOfSlide},
     {"mc_hitbox_Auto", [](const StageGun& gun) { return gun.symbol().name == "Luger_All"; }},
@@ -111,7 +111,7 @@ private:
 
     void noteMotion(const StageGun& gun) {
         note(gun.recoilOffset() != 0 || gun.rotation() != 0, "the gun in recoil");
-        note(gun.repeatCycle && gun.onAutomatic(), "the trigger held");
+        note(gun.repeatCycle() && gun.onAutomatic(), "the trigger held");
         if (const auto* firearm = dynamic_cast<const Firearm*>(&gun))
             noteAction(*firearm);
         note(gun.magazineIsAnimating, "the magazine moving");
@@ -125,7 +125,7 @@ private:
         note(gun.trigger.travel() != 0 && !isDoubleAction, "the trigger pulled");
         const BoltGroup& action = gun.action;
         const bool midway = action.bolt.x() > action.boltLockX + slack && action.bolt.x() < action.boltClosedX - slack;
-        note(midway && !gun.rifleIsJammed && !boltIsRaised(gun), "the bolt stranded");
+        note(midway && !gun.rifleIsJammed() && !boltIsRaised(gun), "the bolt stranded");
     }
 
     void noteEffects(const StageGun& gun) {

@@ -21,7 +21,7 @@ inline Tween& letFall(StageGun& gun, Clip& piece, const Drop& drop) {
     const Targets end{
         .x = random.within(drop.endX), .y = random.within(drop.endY), .rotation = random.within(drop.spin), .alpha = 0};
     piece.setPosition(drop.from);
-    return gun.scope.tween(piece, gun.manualEject ? drop.byHand : drop.fired, end).ease(drop.ease);
+    return gun.scope.tween(piece, gun.manualEject() ? drop.byHand : drop.fired, end).ease(drop.ease);
 }
 
 /// From the top of a throw, running evenly to the x and rotation of `tumble`. The completion must remove the piece.

@@ -28,7 +28,7 @@ void FlickerFlash::recoilPeaked() {
 void FlickerFlash::burstEnded() {
     if (style_ == TorchStyle::blink)
         return;
-    if (gun_.firingMode == FiringMode::semi)
+    if (gun_.firingMode() == FiringMode::semi)
         turnOffFlashWithDelay();
     else
         turnOffFlash();
@@ -45,7 +45,7 @@ void FlickerFlash::turnOffFlash() {
 }
 
 bool FlickerFlash::burstGoesOn() const {
-    return gun_.repeatCycle && gun_.onAutomatic() && gun_.bulletCount() > 0 && !gun_.rifleIsJammed;
+    return gun_.repeatCycle() && gun_.onAutomatic() && gun_.bulletCount() > 0 && !gun_.rifleIsJammed();
 }
 
 } // namespace armavox

@@ -21,7 +21,7 @@ void ShellEjector::eject(int frame, bool smoking) {
     if (sheet_.downwards)
         letFall(gun_, shell, *sheet_.downwards).then([this, &shell] { bounce_.land(shell); });
     else
-        rise(shell, gun_.manualEject ? sheet_.byHand : sheet_.fired);
+        rise(shell, gun_.manualEject() ? sheet_.byHand : sheet_.fired);
 
     if (smoking) {
         tail_.follow(shell);

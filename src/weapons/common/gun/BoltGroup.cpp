@@ -42,7 +42,7 @@ Tween& BoltGroup::throwBoltAlone(double boltX, Duration time) {
 }
 
 void BoltGroup::pickUpBolt() {
-    if (bolt.x() >= boltXFor(handle.x()) && !gun_.boltReleaseEngaged && !gun_.triggerTouched)
+    if (bolt.x() >= boltXFor(handle.x()) && !gun_.boltReleaseEngaged && !gun_.triggerTouched())
         carriesBolt_ = true;
     if (carriesBolt_)
         boltFollowsHandle();
@@ -85,7 +85,7 @@ BoltGroup::RackSound BoltGroup::rackSoundDue() {
 }
 
 BoltGroup::RackSound BoltGroup::rackSoundDue(bool atRear, bool atFront) {
-    if (!gun_.triggerTouched)
+    if (!gun_.triggerTouched())
         return stroke_.endReached(atRear, atFront);
     stroke_.forget();
     return RackSound::none;

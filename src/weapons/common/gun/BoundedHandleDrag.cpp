@@ -22,8 +22,7 @@ void BoundedHandleDrag::growWhileHeld(double scale) {
 }
 
 void BoundedHandleDrag::fl_DragChargingHandleBegin(const TouchEvent& touch) {
-    gun_.triggerTouched = false;
-    gun_.manualEject = true;
+    gun_.handTakesAction();
     if (!canDrag())
         return;
     bolt_.catchSpring();

@@ -20,7 +20,7 @@ bool Chamber::hasLeftStaging() const {
 }
 
 void Chamber::showLive() {
-    if (!gun_.rifleIsJammed)
+    if (!gun_.rifleIsJammed())
         round.showFrame(liveFrame_);
 }
 
@@ -85,13 +85,13 @@ bool Chamber::extractOrFeed(const Port& port) {
 }
 
 void Chamber::ejectShell() {
-    if (!gun_.triggerTouched)
+    if (!gun_.triggerTouched())
         roundEjectSound_.play();
-    ejector_.eject(round.frame(), !isLive() && !gun_.rifleIsJammed && gun_.options.simulateSmokeEffects);
+    ejector_.eject(round.frame(), !isLive() && !gun_.rifleIsJammed() && gun_.options.simulateSmokeEffects);
     roundHasEjected = true;
     hide();
 
-    gun_.rifleIsJammed = false;
+    gun_.clearJam();
     gun_.countOffRound();
     if (gun_.bulletCount() > 0)
         showLive();

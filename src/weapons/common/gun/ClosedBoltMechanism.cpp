@@ -6,9 +6,8 @@ ClosedBoltMechanism::ClosedBoltMechanism(WeaponHost& host, const FirearmSheet& s
     : Firearm(host, sheet), cycle(cycle), jamRoll_(*this, cycle.jamsOneIn) {}
 
 void ClosedBoltMechanism::takeUpTrigger() {
-    repeatCycle = true;
-    triggerTouched = true;
-    manualEject = false;
+    holdTrigger();
+    actionMovesByShot();
 }
 
 void ClosedBoltMechanism::fl_FireTheGun() {
@@ -18,7 +17,7 @@ void ClosedBoltMechanism::fl_FireTheGun() {
 }
 
 bool ClosedBoltMechanism::canFire() const {
-    return repeatCycle && !onSafe() && !rifleIsJammed && !boltReleaseEngaged && chamber.holdsLiveRound() &&
+    return repeatCycle() && !onSafe() && !rifleIsJammed() && !boltReleaseEngaged && chamber.holdsLiveRound() &&
            action.drawn() <= cycle.firesWithin && lockIsSet();
 }
 

@@ -53,7 +53,7 @@ protected:
 
     /// Whether the action stays open after the shot just fired.
     virtual bool staysOpen() const { return bulletCount() == 0 && magazineInGun; }
-    virtual bool burstGoesOn() const { return onAutomatic() && repeatCycle; }
+    virtual bool burstGoesOn() const { return onAutomatic() && repeatCycle(); }
     /// After the last round the light stays on a little, rather than going out with the burst.
     virtual bool lastLightLingers() const { return false; }
 

@@ -22,14 +22,14 @@ void DetachedHandleGun::monitorBoltActivity() {
 }
 
 void DetachedHandleGun::leaveBoltAtRear() {
-    if (action.shortOfOpen() > endZone || triggerTouched)
+    if (action.shortOfOpen() > endZone || triggerTouched())
         return;
     action.bolt.setX(action.boltOpenX);
     action.leaveBolt();
 }
 
 void DetachedHandleGun::playHandleSounds() {
-    if (triggerTouched)
+    if (triggerTouched())
         return handleStroke_.forget();
     const BoltGroup::RackSound end = handleStroke_.endReached(action.shortOfOpen() < endZone, action.drawn() < endZone);
     if (end != BoltGroup::RackSound::none && !action.carriesBolt())
@@ -38,7 +38,7 @@ void DetachedHandleGun::playHandleSounds() {
 
 void DetachedHandleGun::handleLetGo() {
     action.stopTimer();
-    if (rifleIsJammed || triggerTouched)
+    if (rifleIsJammed() || triggerTouched())
         return;
     if (action.shortOfOpen() <= catchesWithin_) {
         action.holdOpen(true);

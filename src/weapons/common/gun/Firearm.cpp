@@ -13,20 +13,20 @@ bool Firearm::holdsRoundInChamber() const {
 }
 
 void Firearm::fl_StopFire() {
-    repeatCycle = false;
+    stopRepeating();
     action.stopTimer();
     trigger.letForward();
 }
 
 void Firearm::pressTrigger() {
-    const bool givesWay = trigger.givesWay(onSafe(), rifleIsJammed);
+    const bool givesWay = trigger.givesWay(onSafe(), rifleIsJammed());
     if (givesWay)
         squeeze();
-    trigger.finishPress(givesWay, rifleIsJammed, pressSetsNothingOff());
+    trigger.finishPress(givesWay, rifleIsJammed(), pressSetsNothingOff());
 }
 
 bool Firearm::pressSetsNothingOff() const {
-    return onSafe() || rifleIsJammed || bulletCount() == 0 || !lockIsSet();
+    return onSafe() || rifleIsJammed() || bulletCount() == 0 || !lockIsSet();
 }
 
 void Firearm::killAllEventMonitors() {

@@ -13,7 +13,7 @@ public:
     bool comesUp() const { return gun_.options.simulateJams && gun_.runtime.random.roll(oneIn_) == unluckyNumber; }
 
     void jamTheRifle() const {
-        gun_.rifleIsJammed = true;
+        gun_.stickCase();
         gunJamSound_.play();
     }
 

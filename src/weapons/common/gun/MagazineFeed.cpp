@@ -83,7 +83,7 @@ void MagazineFeed::unloadMagazine(AutoReload autoReload) {
 
     if (gun_.bulletCount() == 0) {
         topRound.hide();
-        if (!gun_.rifleIsJammed)
+        if (!gun_.rifleIsJammed())
             chamber_.empty();
     }
     gun_.keepOnlyChamberedRound(keepsRound_());

@@ -12,7 +12,7 @@ OpenBoltMechanism::OpenBoltMechanism(WeaponHost& host, const OpenBoltSheet& shee
     : Firearm(host, sheet.firearm), handle(*this, action, sheet.grip), cycle(sheet.cycle),
       lockout_(*this, handle.hitBox(), trigger.hitBox, sheet.lockout), jamRoll_(*this, cycle.jamsOneIn),
       emptyStrokeSound_(sound(cycle.emptyStrokeSound)) {
-    firingMode = sheet.startsOn;
+    selectFiringMode(sheet.startsOn);
     chamber.empty();
     handle.released.listen(scope, [this] { handleLetGo(); });
 }
@@ -31,7 +31,7 @@ void OpenBoltMechanism::roundFollowsBolt() {
         chamber.feed(feedTime);
     } else if (roundIsBehindPort()) {
         chamber.extract();
-        rifleIsJammed = false; // also a jam on an empty stroke, which has nothing to throw out
+        clearJam(); // also a jam on an empty stroke, which has nothing to throw out
     }
 }
 
@@ -43,9 +43,11 @@ void OpenBoltMechanism::fl_FireTheGun() {
     parityIsOdd_ = true;
     chooseRecoil();
     // A press that lets no bolt go leaves a held handle to the hand, or it would hang where the finger left it.
-    triggerTouched = !runtime.input.isDragging(action.handle) || (triggerTripsSear() && boltIsBack());
-    repeatCycle = true;
-    manualEject = false;
+    if (!runtime.input.isDragging(action.handle) || (triggerTripsSear() && boltIsBack()))
+        actionMovesByShot();
+    else
+        actionMovesByHand();
+    holdTrigger();
     action.holdOpen(false);
 
     if (triggerTripsSear())
@@ -57,7 +59,7 @@ void OpenBoltMechanism::fl_FireTheGun() {
 }
 
 void OpenBoltMechanism::fl_StopFire() {
-    repeatCycle = false;
+    stopRepeating();
     trigger.letForward();
 }
 
@@ -116,7 +118,7 @@ void OpenBoltMechanism::endOfCycle() {
     monitorBoltActivity(); // throws the case out
 
     const bool caught = bulletCount() == 0 && cycle.lastRound == OpenBoltCycle::LastRound::staysOnSear;
-    if (onAutomatic() && repeatCycle && !caught)
+    if (onAutomatic() && repeatCycle() && !caught)
         return cycleTheBolt();
     endBurst();
     if (bulletCount() == 0)
@@ -124,7 +126,7 @@ void OpenBoltMechanism::endOfCycle() {
 }
 
 void OpenBoltMechanism::endBurst() {
-    repeatCycle = false;
+    stopRepeating();
     if (cycle.settles)
         throwBolt(action.chargingHandleLock, *cycle.settles).then([this] { monitorBoltActivity(); });
     shot.torch.burstEnded();

@@ -10,7 +10,7 @@ PlainClosedBolt::PlainClosedBolt(WeaponHost& host, const FirearmSheet& sheet, co
 }
 
 void PlainClosedBolt::tweenChargingHandleClosed() {
-    triggerTouched = false;
+    actionMovesByHand();
     action.springTo(action.chargingHandleClosed, 200ms);
     action.startTimer();
     shot.torch.burstEnded(); // the hand has taken the bolt from any burst

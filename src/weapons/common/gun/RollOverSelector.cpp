@@ -74,7 +74,7 @@ void RollOverSelector::followFinger(const TouchEvent& touch) {
 void RollOverSelector::engage(const SelectorPosition& position) {
     if (!isHeld() || !allows(position.mode))
         return;
-    const FiringMode before = gun_.firingMode;
+    const FiringMode before = gun_.firingMode();
     if (clicksAt(position.mode))
         fireSelectSound_.play();
     throwTo(position);
@@ -91,7 +91,7 @@ void RollOverSelector::raiseBox(FiringMode mode) const {
 
 void RollOverSelector::throwTo(const SelectorPosition& position) {
     gun_.scope.tween(lever, position.time, {.rotation = position.rotation});
-    gun_.firingMode = position.mode;
+    gun_.selectFiringMode(position.mode);
 }
 
 } // namespace armavox

@@ -45,7 +45,7 @@ public:
 
 protected:
     /// Asked before it is thrown.
-    virtual bool clicksAt(FiringMode mode) const { return gun_.firingMode != mode; }
+    virtual bool clicksAt(FiringMode mode) const { return gun_.firingMode() != mode; }
     /// Turns the lever and sets the mode at once.
     virtual void throwTo(const SelectorPosition& position);
 

@@ -72,17 +72,17 @@ std::optional<std::string> StageGun::field(std::string_view name) const {
 
 void StageGun::report(Readout& readout) const {
     constexpr std::array modes{"safe", "semi", "auto", "autoslow"};
-    readout.word("firingMode", modes[static_cast<std::size_t>(firingMode)]);
+    readout.word("firingMode", modes[static_cast<std::size_t>(firingMode_)]);
     readout.number("bulletCount", bulletCount_);
     readout.number("stageGunX", stageGunX());
     readout.flag("magazineInGun", magazineInGun);
     readout.flag("magazineIsAnimating", magazineIsAnimating);
-    readout.flag("rifleIsJammed", rifleIsJammed);
+    readout.flag("rifleIsJammed", rifleIsJammed_);
     readout.flag("boltReleaseEngaged", boltReleaseEngaged);
     readout.flag("isCocked", isCocked);
-    readout.flag("repeatCycle", repeatCycle);
-    readout.flag("triggerTouched", triggerTouched);
-    readout.flag("manualEject", manualEject);
+    readout.flag("repeatCycle", repeatCycle_);
+    readout.flag("triggerTouched", triggerTouched_);
+    readout.flag("manualEject", manualEject_);
     readout.flag("ready", isReady());
     options.report(readout);
 }

@@ -26,15 +26,10 @@ public:
     GunOptions options;
     int magazineSize = 0; ///< what the fitted magazine, clip or belt holds when ammunition is not unlimited
 
-    FiringMode firingMode = FiringMode::safe;
     bool magazineInGun = true; ///< still true while the magazine drops
     bool magazineIsAnimating = false;
-    bool rifleIsJammed = false;
     bool boltReleaseEngaged = false; ///< the action is held open
     bool isCocked = false;
-    bool repeatCycle = false;    ///< the trigger is held
-    bool triggerTouched = false; ///< the action moves by a shot, not by hand
-    bool manualEject = false;    ///< the next round is thrown out by hand
 
     /// In magazine and chamber together; a fired case counts until it is thrown.
     int bulletCount() const { return bulletCount_; }
@@ -50,8 +45,39 @@ public:
     /// With unlimited ammunition, or a count that no magazine holds, the gun holds just what the options say.
     void refillToCapacity() { bulletCount_ = options.magazineCapacity; }
 
-    bool onSafe() const { return firingMode == FiringMode::safe; }
-    bool onAutomatic() const { return firingMode == FiringMode::automatic || firingMode == FiringMode::autoslow; }
+    FiringMode firingMode() const { return firingMode_; }
+    /// Where the selector, safety or lever has been set.
+    void selectFiringMode(FiringMode mode) { firingMode_ = mode; }
+
+    /// A case is stuck in the port.
+    bool rifleIsJammed() const { return rifleIsJammed_; }
+    void stickCase() { rifleIsJammed_ = true; }
+    void clearJam() { rifleIsJammed_ = false; }
+
+    /// The trigger is held, and in automatic the burst goes on.
+    bool repeatCycle() const { return repeatCycle_; }
+    /// The action moves by a shot, not by hand: rack sounds are muted, and the locks act as after a shot.
+    bool triggerTouched() const { return triggerTouched_; }
+    /// The next round is thrown out by hand, live.
+    bool manualEject() const { return manualEject_; }
+    /// A press: the trigger is held, and whatever is thrown out from now on is a fired case.
+    void holdTrigger() {
+        repeatCycle_ = true;
+        manualEject_ = false;
+    }
+    /// No further shot comes of the press: the trigger is let go, or the burst has ended.
+    void stopRepeating() { repeatCycle_ = false; }
+    void actionMovesByShot() { triggerTouched_ = true; }
+    /// A hand is working the action, or one of the controls that lock it.
+    void actionMovesByHand() { triggerTouched_ = false; }
+    /// A hand has taken hold of the action, and what it throws out is a live round.
+    void handTakesAction() {
+        actionMovesByHand();
+        manualEject_ = true;
+    }
+
+    bool onSafe() const { return firingMode_ == FiringMode::safe; }
+    bool onAutomatic() const { return firingMode_ == FiringMode::automatic || firingMode_ == FiringMode::autoslow; }
     bool magazineIsSeated() const { return magazineInGun && !magazineIsAnimating; }
 
     /// Whether it has been loaded, so that a change to or from unlimited ammunition changes its count.
@@ -102,6 +128,11 @@ private:
 
     GunOptions defaults_;
     int bulletCount_ = 0;
+    FiringMode firingMode_ = FiringMode::safe;
+    bool rifleIsJammed_ = false;
+    bool repeatCycle_ = false;
+    bool triggerTouched_ = false;
+    bool manualEject_ = false;
     double stageGunX_ = 0;
     double recoilOffset_ = 0;
 };

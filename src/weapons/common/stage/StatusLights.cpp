@@ -32,7 +32,7 @@ Light Light::hammer() {
 }
 
 Light Light::jam() {
-    return of("light_Jam", [](const StageGun& gun) { return !gun.rifleIsJammed; });
+    return of("light_Jam", [](const StageGun& gun) { return !gun.rifleIsJammed(); });
 }
 
 StatusLights::StatusLights(Clip& strip, ArtLibrary& art, const std::vector<Light>& lights) {

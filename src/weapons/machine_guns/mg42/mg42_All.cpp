@@ -103,7 +103,7 @@ void mg42_All::handleLetGo() {
 }
 
 void mg42_All::fl_FireSelector_Switch() {
-    firingMode = onSafe() ? FiringMode::automatic : FiringMode::safe;
+    selectFiringMode(onSafe() ? FiringMode::automatic : FiringMode::safe);
     selector_.setVisible(!onSafe());
     fireSelectSound_.play();
 }
@@ -132,7 +132,7 @@ void mg42_All::forwardStroke() {
 }
 
 void mg42_All::closeOnOpenFeed() {
-    repeatCycle = false;
+    stopRepeating();
     chamber.empty();
     chamber.roundCanTweenUp = false;
     action.holdOpen(false);

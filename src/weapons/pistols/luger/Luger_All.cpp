@@ -118,14 +118,13 @@ void Luger_All::closing() {
 
 void Luger_All::grabToggle() {
     action.startTimer();
-    triggerTouched = false;
-    manualEject = true;
+    handTakesAction();
     monitorBoltActivity();
     selector.showBoxes(false); // they lie right behind the knob, and would take the finger off it
 }
 
 void Luger_All::tweenChargingHandleClosed() {
-    triggerTouched = false;
+    actionMovesByHand();
     action.shutOffTimer();
     selector.showBoxes(true);
 
@@ -174,7 +173,7 @@ void Luger_All::extractAndFeed() {
 void Luger_All::lockOpenWhenEmpty() {
     if (toggle.frame() >= Toggle::catchFrame && staysOpen() && !boltReleaseEngaged) {
         action.holdOpen(true);
-        if (triggerTouched) {
+        if (triggerTouched()) {
             toggle.show("handleLocked");
             action.snapToLock();
             action.boltLockForwardSound.play();

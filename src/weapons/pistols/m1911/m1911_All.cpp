@@ -141,7 +141,7 @@ void m1911_All::fired() {
 }
 
 void m1911_All::caseThrown() {
-    if (bulletCount() == 0 || !triggerTouched)
+    if (bulletCount() == 0 || !triggerTouched())
         action.boltLockForwardSound.play();
 }
 
@@ -150,7 +150,7 @@ void m1911_All::closing() {
 }
 
 void m1911_All::tweenChargingHandleClosed() {
-    triggerTouched = false;
+    actionMovesByHand();
     if (action.behindLock() > slack && staysOpen())
         runOntoStop();
     else
@@ -187,7 +187,7 @@ void m1911_All::monitorBoltActivity() {
 }
 
 void m1911_All::workSlideStop() {
-    const bool lastRoundFired = chamber.lead() <= 0 && triggerTouched && staysOpen();
+    const bool lastRoundFired = chamber.lead() <= 0 && triggerTouched() && staysOpen();
     const bool pushedAgainstStop = boltReleaseEngaged && action.behindLock() <= 0;
     if (lastRoundFired || pushedAgainstStop) {
         action.holdOpen(true);

@@ -28,7 +28,7 @@ void ChangeLever::fl_BeginFSMove(double fingerX) {
         return;
     notch_ = next;
     initialFSX_ = fingerX;
-    gun_.firingMode = modes[static_cast<std::size_t>(notch_)];
+    gun_.selectFiringMode(modes[static_cast<std::size_t>(notch_)]);
     gun_.scope.tween(lever, turnTime, {.rotation = notch_ * degreesPerNotch});
     sound_.play();
 }

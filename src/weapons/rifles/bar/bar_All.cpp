@@ -90,7 +90,7 @@ void bar_All::discharge() {
 }
 
 Duration bar_All::returnStrokeTime() const {
-    return firingMode == FiringMode::autoslow ? slowReturnStroke : cycle.opens;
+    return firingMode() == FiringMode::autoslow ? slowReturnStroke : cycle.opens;
 }
 
 void bar_All::report(Readout& readout) const {

@@ -102,7 +102,7 @@ void stg44_All::fl_FireSelector2_Switch() {
 
 void stg44_All::obeyButton() {
     if (!onSafe())
-        firingMode = buttonIsOn() ? FiringMode::automatic : FiringMode::semi;
+        selectFiringMode(buttonIsOn() ? FiringMode::automatic : FiringMode::semi);
 }
 
 void stg44_All::report(Readout& readout) const {

@@ -27,7 +27,7 @@ void SlidingSelector::throwTo(const SelectorPosition& position) {
 
 void SlidingSelector::arrive() {
     if (!gun_.onSafe())
-        gun_.firingMode = mode();
+        gun_.selectFiringMode(mode());
     guardRearBox();
 }
 

@@ -103,7 +103,7 @@ void sten_All::fl_FireSelector_Switch() {
     fireSelectSound_.play();
     selector_.showFrame(selectedMode() == FiringMode::semi ? "auto" : "semi");
     if (!onSafe())
-        firingMode = selectedMode();
+        selectFiringMode(selectedMode());
 }
 
 void sten_All::wireMagazine() {

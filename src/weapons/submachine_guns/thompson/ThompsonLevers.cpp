@@ -28,7 +28,7 @@ SelectorLever::SelectorLever(StageGun& gun) : RollOverSelector(gun, selectorShee
 void SelectorLever::throwTo(const SelectorPosition& position) {
     gun_.scope.tween(lever, position.time, {.rotation = position.rotation}).then([this, mode = position.mode] {
         if (!gun_.onSafe())
-            gun_.firingMode = mode;
+            gun_.selectFiringMode(mode);
     });
 }
 

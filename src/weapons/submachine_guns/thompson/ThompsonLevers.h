@@ -26,7 +26,7 @@ public:
 private:
     bool clicksAt(FiringMode mode) const override;
     void throwTo(const SelectorPosition& position) override;
-    void switchToFire() { gun_.firingMode = selector_.chosenMode(); }
+    void switchToFire() { gun_.selectFiringMode(selector_.chosenMode()); }
 
     const SelectorLever& selector_;
 };
