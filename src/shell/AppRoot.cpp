@@ -12,7 +12,7 @@
 namespace armavox {
 
 AppRoot::AppRoot(Runtime& runtime, BuildSettings settings)
-    : runtime_(runtime), settings_(std::move(settings)),
+    : runtime_(runtime), surroundings_(runtime), settings_(std::move(settings)),
       store_(runtime.device.storeFolder(), storeName, [&runtime](auto line) { runtime.device.debug(line); }),
       music_(runtime, store_, [this] { return onFrontScreen(); }), orientation_(runtime, store_),
       ads_(runtime, settings_, music_, orientation_), torch_(runtime), scope_(runtime.scheduler) {

@@ -34,7 +34,8 @@ public:
     OrientationService& orientation() { return orientation_; }
     AdService& ads() { return ads_; }
 
-    Runtime& runtime() override { return runtime_; }
+    Runtime& runtime() { return runtime_; }
+    WeaponSurroundings& surroundings() override { return surroundings_; }
     SettingsStore& store() override { return store_; }
     WeaponTorch& torch() override { return torch_; }
     void bannerVisibilityOn() override { ads_.bannerVisibilityOn(); }
@@ -51,6 +52,7 @@ private:
     void fl_MouseClickHandler();
 
     Runtime& runtime_;
+    WeaponSurroundings surroundings_;
     BuildSettings settings_;
     std::string label_ = "loading";
     SettingsStore store_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/Runtime.h"
 #include "weapons/common/WeaponHost.h"
 
 namespace armavox {

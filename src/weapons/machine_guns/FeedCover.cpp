@@ -29,8 +29,9 @@ FeedCover::FeedCover(StageGun& gun, const CoverSheet& sheet)
     button.on(Touch::begin, gun.scope, [this] { flipOpenReceiverCover(); });
     clip.on(sheet.grabbedBy, gun.scope, [this] { setHeld(coverOpen_); });
     // A quick finger runs ahead of the cover and off the gun, and may lift there.
-    gun.runtime.root.on(Touch::move, gun.scope, [this](const TouchEvent& touch) { fl_StageMoveMonitor(touch); });
-    gun.runtime.root.on(Touch::end, gun.scope, [this] { setHeld(false); });
+    gun.surroundings.fingers.onStage(Touch::move, gun.scope,
+                                     [this](const TouchEvent& touch) { fl_StageMoveMonitor(touch); });
+    gun.surroundings.fingers.onStage(Touch::end, gun.scope, [this] { setHeld(false); });
 }
 
 void FeedCover::flipOpenReceiverCover() {

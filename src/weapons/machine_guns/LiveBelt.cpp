@@ -55,12 +55,12 @@ void LiveBelt::startDrag(TouchId finger) {
     clip.killTweens();
     clip.setY(std::min(clip.y(), beltBoxY));
     clip.show();
-    gun_.runtime.input.startDrag(clip, finger, Rect{clip.x(), beltBoxY, 0, -dragReach});
+    gun_.surroundings.fingers.startDrag(clip, finger, Rect{clip.x(), beltBoxY, 0, -dragReach});
     startClicking();
 }
 
 void LiveBelt::stopDrag() {
-    gun_.runtime.input.stopDrag(piece.clip);
+    gun_.surroundings.fingers.stopDrag(piece.clip);
     beltSoundTimer_.stop();
 }
 

@@ -46,7 +46,7 @@ public:
     void boxLeaves(bool beltStays);
 
     void startDrag(TouchId finger);
-    bool isDragged() const { return gun_.runtime.input.isDragging(piece.clip); }
+    bool isDragged() const { return gun_.surroundings.fingers.isDragging(piece.clip); }
     void stopDrag();
     /// Its links click on the way, until `comeToRest`.
     Tween& runTo(double y);

@@ -10,7 +10,7 @@ std::string stateLine(const Accessory& accessory, const std::string& name) {
 } // namespace
 
 void traceState(AccessoryPanel& panel, Accessory& accessory, const std::string& name) {
-    const auto write = [&device = panel.gun.runtime.device, &accessory, name] {
+    const auto write = [&device = panel.gun.surroundings.device, &accessory, name] {
         device.debug(stateLine(accessory, name));
     };
     write();
@@ -18,7 +18,7 @@ void traceState(AccessoryPanel& panel, Accessory& accessory, const std::string& 
 }
 
 void traceFully(AccessoryPanel& panel, Accessory& accessory, const std::string& name) {
-    auto& device = panel.gun.runtime.device;
+    auto& device = panel.gun.surroundings.device;
     device.debug(stateLine(accessory, name));
     accessory.clicked.listen(panel.scope, [&device, name] { device.debug("toggling " + name); });
     traceState(panel, accessory, name);

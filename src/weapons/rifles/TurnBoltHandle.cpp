@@ -53,7 +53,7 @@ void TurnBoltHandle::fl_DragChargingHandleEnd() {
     if (initialBoltY_)
         chargingHandleReleaseSound_.play();
     initialBoltY_.reset();
-    gun_.runtime.input.stopDrag(bolt_.handle);
+    gun_.surroundings.fingers.stopDrag(bolt_.handle);
     bolt_.shutOffTimer();
     released();
 }
@@ -61,10 +61,10 @@ void TurnBoltHandle::fl_DragChargingHandleEnd() {
 void TurnBoltHandle::drag(TouchId finger) {
     const bool heldByClip = sheet_.whileLoading == TurnBoltSheet::WhileLoading::held && gun_.magazineIsAnimating;
     if (!canDragBolt_) {
-        gun_.runtime.input.stopDrag(bolt_.handle);
+        gun_.surroundings.fingers.stopDrag(bolt_.handle);
     } else if (!gun_.onSafe() && !heldByClip) {
         bolt_.startTimer();
-        gun_.runtime.input.startDrag(bolt_.handle, finger, mcChargingHandleDragBounds_);
+        gun_.surroundings.fingers.startDrag(bolt_.handle, finger, mcChargingHandleDragBounds_);
     }
 }
 

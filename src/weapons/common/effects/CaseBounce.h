@@ -15,7 +15,7 @@ public:
 
     void land(Clip& thrown) {
         thrown.remove();
-        ejectSFXArray_[gun_.runtime.random.index(ejectSFXArray_.size())].play();
+        ejectSFXArray_[gun_.surroundings.random.index(ejectSFXArray_.size())].play();
     }
 
 private:

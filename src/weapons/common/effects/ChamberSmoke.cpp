@@ -12,8 +12,8 @@ void expectChamberSmoke(StageGun& gun) {
 }
 
 void releaseChamberSmoke(StageGun& gun, const ChamberSmoke& sheet) {
-    Random& random = gun.runtime.random;
-    Clip& smoke = gun.addEffect(gun.runtime.art.symbol(smokeArt), sheet.depth);
+    Random& random = gun.surroundings.random;
+    Clip& smoke = gun.addEffect(gun.surroundings.art.symbol(smokeArt), sheet.depth);
     smoke.setPosition(sheet.at);
     smoke.set(sheet.size);
     Clip& wisp = smoke["mc_ChamberSmokeChild"];

@@ -17,7 +17,7 @@ struct Drop {
 
 /// The piece has faded away when the tween ends; its completion must remove it.
 inline Tween& letFall(StageGun& gun, Clip& piece, const Drop& drop) {
-    Random& random = gun.runtime.random;
+    Random& random = gun.surroundings.random;
     const Targets end{
         .x = random.within(drop.endX), .y = random.within(drop.endY), .rotation = random.within(drop.spin), .alpha = 0};
     piece.setPosition(drop.from);

@@ -3,7 +3,7 @@
 namespace armavox {
 
 MuzzleFlash::MuzzleFlash(StageGun& gun, const Flash& flash)
-    : clip(gun["mc_FireBurst"]), random_(gun.runtime.random), dying_(gun.scope.inner()), sheet_(flash) {
+    : clip(gun["mc_FireBurst"]), random_(gun.surroundings.random), dying_(gun.scope.inner()), sheet_(flash) {
     clip.setInput(false);
     clip.setAlpha(0);
     hideAndRemoveMuzzleFlash();

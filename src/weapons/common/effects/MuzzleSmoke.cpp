@@ -8,7 +8,7 @@ MuzzleSmoke::MuzzleSmoke(StageGun& gun, const Puff& puff)
     : gun_(gun), symbol_(gun.effectArt("muzzleSmoke_PuffRight")), sheet_(puff) {}
 
 void MuzzleSmoke::blow(double offsetX) {
-    Random& random = gun_.runtime.random;
+    Random& random = gun_.surroundings.random;
     Clip& puff = gun_.addEffect(symbol_, sheet_.depth);
     puff.set({.x = sheet_.at.x + offsetX + random.within(sheet_.scatter),
               .y = sheet_.at.y,

@@ -31,7 +31,7 @@ void ShellEjector::eject(int frame, bool smoking) {
 
 void ShellEjector::rise(Clip& shell, const Throw& arc) {
     shell.setPosition(port_ + Point{sheet_.startAhead, -(sheet_.startAbove + arc.lift) * roundHeight_});
-    Random& random = gun_.runtime.random;
+    Random& random = gun_.surroundings.random;
     const Point peak{random.within(arc.peakX), random.within(arc.peakY)};
     const double spin = random.within(arc.spin);
     const Duration time = seconds(inSeconds(arc.rise) * peak.y / arc.peakY.from);

@@ -13,7 +13,7 @@ BoundedHandleDrag::BoundedHandleDrag(StageGun& gun, BoltGroup& bolt, const GripS
 }
 
 void BoundedHandleDrag::stopDrag() {
-    gun_.runtime.input.stopDrag(bolt_.handle);
+    gun_.surroundings.fingers.stopDrag(bolt_.handle);
 }
 
 void BoundedHandleDrag::growWhileHeld(double scale) {
@@ -28,7 +28,7 @@ void BoundedHandleDrag::fl_DragChargingHandleBegin(const TouchEvent& touch) {
     bolt_.catchSpring();
     bolt_.monitor();
     bolt_.startTimer();
-    gun_.runtime.input.startDrag(bolt_.handle, touch.id, [this] { return mcChargingHandleDragBounds(); });
+    gun_.surroundings.fingers.startDrag(bolt_.handle, touch.id, [this] { return mcChargingHandleDragBounds(); });
     held(touch);
 }
 

@@ -18,7 +18,7 @@ public:
     void leaveNotch() { notch_.reset(); }
     bool isInNotch() const { return notch_.has_value(); }
     /// A finger is drawing the handle.
-    bool isHeld() const { return gun_.runtime.input.isDragging(bolt_.handle); }
+    bool isHeld() const { return gun_.surroundings.fingers.isDragging(bolt_.handle); }
     /// Takes the handle from the finger, until the finger next moves on it.
     void stopDrag();
 

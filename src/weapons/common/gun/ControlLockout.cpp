@@ -30,7 +30,7 @@ ControlLockout::ControlLockout(StageGun& gun, Clip& handleBox, Clip& triggerBox,
         lever->on(Touch::begin, gun.scope, [this] { leverHeld(true); });
     gun.on(Touch::end, gun.scope, [this] { fl_endSelectorTouch(); });
     // A finger that has thrown a lever may lift anywhere, on the gun or off it.
-    gun.runtime.root.on(Touch::end, gun.scope, [this] { leverHeld(false); });
+    gun.surroundings.fingers.onStage(Touch::end, gun.scope, [this] { leverHeld(false); });
 }
 
 void ControlLockout::handleHeld(bool held) {

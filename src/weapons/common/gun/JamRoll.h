@@ -10,7 +10,7 @@ public:
     JamRoll(StageGun& gun, int oneIn) : gun_(gun), oneIn_(oneIn), gunJamSound_(gun.sound("m4_Gun_Jam")) {}
 
     /// Never true with the option off.
-    bool comesUp() const { return gun_.options.simulateJams && gun_.runtime.random.roll(oneIn_) == unluckyNumber; }
+    bool comesUp() const { return gun_.options.simulateJams && gun_.surroundings.random.roll(oneIn_) == unluckyNumber; }
 
     void jamTheRifle() const {
         gun_.stickCase();

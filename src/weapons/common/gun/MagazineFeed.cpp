@@ -36,11 +36,11 @@ void MagazineFeed::followPushesPastTop() {
         if (isOut())
             push_ = Push{touch.id, touch.stage.y - sheet_.swipe.distance};
     });
-    gun_.runtime.root.on(Touch::move, gun_.scope, [this](const TouchEvent& touch) {
+    gun_.surroundings.fingers.onStage(Touch::move, gun_.scope, [this](const TouchEvent& touch) {
         if (push_ && push_->finger == touch.id && touch.stage.y < push_->seatsAbove)
             reloadMagazine();
     });
-    gun_.runtime.root.on(Touch::end, gun_.scope, [this] { push_.reset(); });
+    gun_.surroundings.fingers.onStage(Touch::end, gun_.scope, [this] { push_.reset(); });
     inserting.listen(gun_.scope, [this] { push_.reset(); });
 }
 

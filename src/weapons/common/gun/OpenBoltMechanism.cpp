@@ -43,7 +43,7 @@ void OpenBoltMechanism::fl_FireTheGun() {
     parityIsOdd_ = true;
     chooseRecoil();
     // A press that lets no bolt go leaves a held handle to the hand, or it would hang where the finger left it.
-    if (!runtime.input.isDragging(action.handle) || (triggerTripsSear() && boltIsBack()))
+    if (!surroundings.fingers.isDragging(action.handle) || (triggerTripsSear() && boltIsBack()))
         actionMovesByShot();
     else
         actionMovesByHand();

@@ -26,9 +26,9 @@ RollOverSelector::RollOverSelector(StageGun& gun, const SelectorSheet& sheet)
         });
         box.on(Touch::over, gun.scope, [this, &position] { engage(position); });
     }
-    gun.runtime.root.on(Touch::move, gun.scope, [this](const TouchEvent& touch) { followFinger(touch); });
+    gun.surroundings.fingers.onStage(Touch::move, gun.scope, [this](const TouchEvent& touch) { followFinger(touch); });
     // The finger may lift anywhere, on the gun or off it.
-    gun.runtime.root.on(Touch::end, gun.scope, [this] { finger_.reset(); });
+    gun.surroundings.fingers.onStage(Touch::end, gun.scope, [this] { finger_.reset(); });
 }
 
 Clip& RollOverSelector::boxOf(FiringMode mode) const {
@@ -50,7 +50,7 @@ void RollOverSelector::guardSafeBox() {
 }
 
 const SelectorPosition* RollOverSelector::positionAt(Point stage) const {
-    const Clip* target = &targetAt(gun_.runtime.root, stage);
+    const Clip* target = &gun_.surroundings.fingers.topmostAt(stage);
     const auto found = std::ranges::find(positions_, target, [this](const auto& each) { return &gun_[each.hitBox]; });
     return found == positions_.end() ? nullptr : &*found;
 }

@@ -16,7 +16,7 @@ bool jumped(double now, double before) {
 /// compares each reading before it keeps it: where the fast period does not divide the slow one, as the grenade's 30 ms
 /// does not divide 50, it may meet a jerk first.
 void ShakeToLoad::watch() {
-    if (!gun_.runtime.device.hasAccelerometer())
+    if (!gun_.surroundings.device.hasAccelerometer())
         return;
     if (!std::exchange(watching_, true)) {
         // The fast one is started first, so that it sees a change before the slow one takes it for the new normal.

@@ -16,7 +16,7 @@ public:
     void rest();
 
 private:
-    Acceleration reading() const { return gun_.runtime.device.acceleration(samplers_.now()); }
+    Acceleration reading() const { return gun_.surroundings.device.acceleration(samplers_.now()); }
     void fl_LoadWithAccelerometer();
     void fl_GetConstantsFromAccelerometer();
     bool isJerk(const Acceleration& now, const Acceleration& before) const;

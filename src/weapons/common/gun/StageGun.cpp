@@ -5,8 +5,8 @@
 namespace armavox {
 
 StageGun::StageGun(WeaponHost& host, std::string_view symbol, GunOptions defaults)
-    : Clip(host.runtime().art.symbol(symbol)), host(host), runtime(host.runtime()), scope(runtime.scheduler),
-      options(defaults), defaults_(defaults) {}
+    : Clip(host.surroundings().art.symbol(symbol)), host(host), surroundings(host.surroundings()),
+      scope(surroundings.scheduler), options(defaults), defaults_(defaults) {}
 
 void StageGun::setUp() {
     options = defaults_;
@@ -36,10 +36,10 @@ void StageGun::set(Property property, double value) {
 }
 
 const Symbol& StageGun::effectArt(std::string_view name, double swellsTo) {
-    const Symbol& symbol = runtime.art.symbol(name);
-    Clip* ahead = runtime.upcoming.find(effectsAhead);
+    const Symbol& symbol = surroundings.art.symbol(name);
+    Clip* ahead = surroundings.upcoming.find(effectsAhead);
     if (!ahead)
-        ahead = &runtime.upcoming.add(std::make_unique<Clip>(std::string(effectsAhead)));
+        ahead = &surroundings.upcoming.add(std::make_unique<Clip>(std::string(effectsAhead)));
     ahead->add(symbol);
     if (swellsTo != 1)
         ahead->add(symbol).setScale(swellsTo);
@@ -47,7 +47,7 @@ const Symbol& StageGun::effectArt(std::string_view name, double swellsTo) {
 }
 
 void StageGun::readyEffectsAt(double width, double height) {
-    if (Clip* ahead = runtime.upcoming.find(effectsAhead)) {
+    if (Clip* ahead = surroundings.upcoming.find(effectsAhead)) {
         ahead->setScaleX(width / box().width);
         ahead->setScaleY(height / box().height);
     }

@@ -19,7 +19,7 @@ enum class FiringMode { safe, semi, automatic, autoslow };
 class StageGun : public Clip, public Inspectable {
 public:
     WeaponHost& host;
-    Runtime& runtime;
+    WeaponSurroundings& surroundings;
     /// Owns all that the gun and its mechanisms start.
     Scope scope;
 
@@ -101,10 +101,10 @@ public:
     void set(Property property, double value) override;
 
     /// Empty is silence.
-    Sound sound(std::string_view name) const { return name.empty() ? Sound{} : runtime.sounds[name]; }
+    Sound sound(std::string_view name) const { return name.empty() ? Sound{} : surroundings.sounds[name]; }
     /// A clip that fingers pass through. Whoever adds it removes it.
     Clip& addEffect(const Symbol& symbol, Depth depth);
-    /// In `Runtime::upcoming`, for as long as the stage lasts.
+    /// In `WeaponSurroundings::upcoming`, for as long as the stage lasts.
     static constexpr std::string_view effectsAhead = "gunEffectsAhead";
     /// The art of an effect that the gun adds as it is worked, such as smoke or a thrown case. Its pictures are readied
     /// from the moment the stage opens, so that the first shot does not wait for them: at the gun's placed size, and at

@@ -24,10 +24,10 @@ bool isJerk(const Cue& cue) {
 } // namespace
 
 TutorialVisual::TutorialVisual(WeaponHost& host, const StageDescription& stage, const Lesson& lesson, std::size_t index)
-    : Clip(host.runtime().art.symbol("lessonPage")), art_(host.runtime().art), clock_(host.runtime().scheduler),
-      pass_(host.runtime().scheduler), window_(*(*this)["gunRoom"].parent()),
-      gun_(addInertGun(host, stage.makeGun)), scene_{*this, gun_, pass_}, page_(lesson.pagesFor(gun_).at(index)),
-      passFrames_(page_.lastBusyFrame() + restFrames) {
+    : Clip(host.surroundings().art.symbol("lessonPage")), art_(host.surroundings().art),
+      clock_(host.surroundings().scheduler), pass_(host.surroundings().scheduler),
+      window_(*(*this)["gunRoom"].parent()), gun_(addInertGun(host, stage.makeGun)), scene_{*this, gun_, pass_},
+      page_(lesson.pagesFor(gun_).at(index)), passFrames_(page_.lastBusyFrame() + restFrames) {
     setName("induvidualMovies");
     gun_.setName(std::string(lesson.gunName));
     setInput(false);

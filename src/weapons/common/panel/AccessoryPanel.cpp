@@ -11,7 +11,7 @@ constexpr Duration setUpEnds = 120ms;
 } // namespace
 
 AccessoryPanel::AccessoryPanel(StageGun& gun, const PanelDescription& description)
-    : Clip(gun.runtime.art.symbol(description.symbol)), gun(gun), scope(gun.scope.inner()),
+    : Clip(gun.surroundings.art.symbol(description.symbol)), gun(gun), scope(gun.scope.inner()),
       keySuffix_(description.keySuffix) {
     setName(std::string(description.name));
     setY(description.y);

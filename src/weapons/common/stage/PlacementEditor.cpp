@@ -18,13 +18,13 @@ void PlacementEditor::begin(Zoom zoom) {
     lights_.bringToFront();
     lights_.setAlpha(0.5);
     lights_.setTakesInput(true);
-    Input& input = gun_.runtime.input;
-    lights_.on(Touch::begin, editing_, [this, &input](const TouchEvent& touch) {
-        input.startDrag(lights_, touch.id, [this] { return reach_.lightsRange(); });
+    StageFingers& fingers = gun_.surroundings.fingers;
+    lights_.on(Touch::begin, editing_, [this, &fingers](const TouchEvent& touch) {
+        fingers.startDrag(lights_, touch.id, [this] { return reach_.lightsRange(); });
     });
-    gun_.runtime.root.on(Touch::begin, editing_, [this, &input](const TouchEvent& touch) {
+    fingers.onStage(Touch::begin, editing_, [this, &fingers](const TouchEvent& touch) {
         if (holdsGun(touch))
-            input.startDrag(gun_, touch.id, [this] { return gunRange(); });
+            fingers.startDrag(gun_, touch.id, [this] { return gunRange(); });
     });
 }
 
@@ -54,8 +54,8 @@ void PlacementEditor::rescale(double factor) {
 void PlacementEditor::end() {
     editing_.clear();
     scaleTimer_.stop();
-    gun_.runtime.input.stopDrag(gun_);
-    gun_.runtime.input.stopDrag(lights_);
+    gun_.surroundings.fingers.stopDrag(gun_);
+    gun_.surroundings.fingers.stopDrag(lights_);
     gun_.setChildrenTakeInput(true);
     lights_.placeAbove(gun_);
     lights_.setAlpha(1);

@@ -28,10 +28,11 @@ std::string spelled(double number) {
 
 StageBuilder::StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const StageKeys& keys,
                            StageDescription description)
-    : host_(host), runtime_(host.runtime()), stage_(stage), keys_(keys), description_(std::move(description)),
+    : host_(host), surroundings_(host.surroundings()), stage_(stage), keys_(keys), description_(std::move(description)),
       scope_(owner.inner()), placing_(owner.inner()), zoom_(description_.opens), gun_(addGun()),
       warningSymbols_(stage["warningSymbols"]), lockOutOverlay_(stage["lockOutOverlay"]),
-      lights_(warningSymbols_, runtime_.art, description_.lights), controls_(stage, addPanel(), host, keys, scope_),
+      lights_(warningSymbols_, surroundings_.art, description_.lights),
+      controls_(stage, addPanel(), host, keys, scope_),
       reach_(gun_, warningSymbols_, controls_.gear.width(),
              {StagePlacement::byDefault(description_, Zoom::in), StagePlacement::byDefault(description_, Zoom::out)}),
       menu_(stage["settings_Menu_All"], scope_, settings_,
@@ -44,11 +45,11 @@ StageBuilder::StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const St
     wireButtons();
     wireKeys();
     scope_.after(placementTime, [this] { unloadMagOnStart(); });
-    runtime_.everyFrame.listen(scope_, [this] { lights_.fl_warningSymbols(gun_); });
+    surroundings_.everyFrame.listen(scope_, [this] { lights_.fl_warningSymbols(gun_); });
 }
 
 void StageBuilder::end() {
-    Device& device = runtime_.device;
+    Device& device = surroundings_.device;
     if (description_.panel)
         removeChildren(device, stage_[description_.panel->name], "removing all accys children");
     device.debug("killing all event monitors" + std::string(60, '!'));
@@ -62,7 +63,7 @@ void StageBuilder::end() {
 }
 
 StageGun& StageBuilder::addGun() {
-    Clip& background = stage_.add(runtime_.art.symbol(backgroundSymbol));
+    Clip& background = stage_.add(surroundings_.art.symbol(backgroundSymbol));
     background.setIndex(backgroundLayer);
     background.setInput(false);
 
@@ -93,17 +94,17 @@ void StageBuilder::wireButtons() {
 }
 
 void StageBuilder::wireKeys() {
-    runtime_.input.keyDown.listen(scope_, [this](KeyEvent& event) {
+    surroundings_.keyDown.listen(scope_, [this](KeyEvent& event) {
         event.consumed = true;
         if (!menuIsActive_)
             onKeyDown(event.key);
     });
-    runtime_.input.keyUp.listen(scope_, [this](const KeyEvent& event) {
-        runtime_.device.debug("running key UP event");
+    surroundings_.keyUp.listen(scope_, [this](const KeyEvent& event) {
+        surroundings_.device.debug("running key UP event");
         if (event.key != Key::back)
             menuIsActive_ = false;
     });
-    runtime_.deactivated.listen(scope_, [this] { menuIsActive_ = false; }); // its release will never come
+    surroundings_.deactivated.listen(scope_, [this] { menuIsActive_ = false; }); // its release will never come
 }
 
 void StageBuilder::onKeyDown(Key key) {
@@ -111,12 +112,12 @@ void StageBuilder::onKeyDown(Key key) {
     if (key == Key::back && menuShows) {
         host_.leaveStage();
     } else if (key == Key::menu) {
-        runtime_.device.debug("menu is hit");
-        runtime_.device.debug("settingsMenu.alpha = " + spelled(menu_.clip.alpha()));
+        surroundings_.device.debug("menu is hit");
+        surroundings_.device.debug("settingsMenu.alpha = " + spelled(menu_.clip.alpha()));
         menuIsActive_ = true;
         menuShows ? cancelOptions() : activateMenu();
     } else if (key == Key::search && !menuShows) {
-        runtime_.device.debug("search is hit");
+        surroundings_.device.debug("search is hit");
         menuIsActive_ = true;
         zoomTo(zoom_ == Zoom::in ? Zoom::out : Zoom::in);
     }
@@ -159,7 +160,7 @@ void StageBuilder::cancelOptions() {
 }
 
 void StageBuilder::activateMenu() {
-    runtime_.device.debug("should activate menu");
+    surroundings_.device.debug("should activate menu");
     menu_.open();
     host_.bannerVisibilityOff();
     controls_.slideAway();
@@ -167,7 +168,7 @@ void StageBuilder::activateMenu() {
 }
 
 void StageBuilder::deactivateMenu() {
-    runtime_.device.debug("should deactivate menu");
+    surroundings_.device.debug("should deactivate menu");
     menu_.close();
     host_.bannerVisibilityOn();
     controls_.slideBack();
@@ -179,7 +180,7 @@ void StageBuilder::UpdateCheckboxes() {
     warningSymbols_.setVisible(settings_.showHints);
     controls_.layOut(settings_.leftyFlip, settings_.dimGear);
     applyHandedness();
-    runtime_.device.setOrientation(settings_.rotate180);
+    surroundings_.device.setOrientation(settings_.rotate180);
 
     settings_.applyTo(gun_.options, keys_);
     applyCapacity();
@@ -227,7 +228,7 @@ void StageBuilder::applyTorch() {
 /// So that a turn of the zoom finds the gun's pictures ready at the size it turns to.
 void StageBuilder::expectOtherZoom() {
     const StagePlacement::Level other = placedAt(zoom_ == Zoom::in ? Zoom::out : Zoom::in);
-    Clip& gun = runtime_.upcoming.add(gun_.symbol());
+    Clip& gun = surroundings_.upcoming.add(gun_.symbol());
     gun.setWidth(other.width);
     gun.setHeight(other.height);
 }

@@ -49,7 +49,7 @@ private:
     void onKeyDown(Key key);
 
     WeaponHost& host_;
-    Runtime& runtime_;
+    WeaponSurroundings& surroundings_;
     Clip& stage_;
     StageKeys keys_;
     StageDescription description_;

@@ -82,7 +82,7 @@ void Luger_All::wireSelector() {
         if (mode != FiringMode::automatic)
             toggle.hitBox().hide();
     });
-    runtime.root.on(Touch::end, scope, [this] { toggle.hitBox().show(); });
+    surroundings.fingers.onStage(Touch::end, scope, [this] { toggle.hitBox().show(); });
     selector.selected.listen(scope, [this] {
         if (!onAutomatic())
             scope.tween(safetyPillar, 250ms, onSafe() ? safetyPillarOn : safetyPillarOff);

@@ -41,11 +41,12 @@ HingedBarrel::HingedBarrel(StageGun& gun)
         if (isHeldBy(touch) && (!coverOpen_ || !canBeTouched(group_)))
             barrelGrab_.reset();
     });
-    gun.runtime.root.on(Touch::end, scope_, [this](const TouchEvent& touch) {
+    gun.surroundings.fingers.onStage(Touch::end, scope_, [this](const TouchEvent& touch) {
         if (isHeldBy(touch))
             barrelGrab_.reset();
     });
-    gun.runtime.root.on(Touch::move, scope_, [this](const TouchEvent& touch) { fl_StageMoveMonitor(touch); });
+    gun.surroundings.fingers.onStage(Touch::move, scope_,
+                                     [this](const TouchEvent& touch) { fl_StageMoveMonitor(touch); });
 }
 
 void HingedBarrel::unlatch() {

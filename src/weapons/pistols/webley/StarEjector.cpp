@@ -43,7 +43,7 @@ void StarEjector::animateEjectedRounds() {
 
 // The throw is turned with the open barrel, so its x runs down the screen and its y back towards the shooter.
 void StarEjector::rise(Clip& round) {
-    Random& random = gun_.runtime.random;
+    Random& random = gun_.surroundings.random;
     const double distance = random.between(-800, -500);
     const double height = random.between(0, 100);
     const double spin = random.between(-220, 30);

@@ -113,7 +113,7 @@ void m1Carbine_All::keepFingersApart() {
     magazine.swipeBox.on(Touch::begin | Touch::rollOver, scope, [&slideBox] { slideBox.hide(); });
     magazine.seated.listen(scope, [&slideBox] { slideBox.show(); });
     // The finger may lift anywhere, on the gun or off it.
-    runtime.root.on(Touch::end, scope, [this, &slideBox] {
+    surroundings.fingers.onStage(Touch::end, scope, [this, &slideBox] {
         slideBox.show();
         showBoxesBesideSlide(true);
     });

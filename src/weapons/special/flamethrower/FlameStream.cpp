@@ -18,7 +18,7 @@ constexpr Duration tongueLingers = 150ms;
 
 void FlameStream::createFire(double midFlameAlpha) {
     Clip& flame = gun_.addEffect(symbol_, Depth::bottom());
-    flame.set({.x = nozzle.x, .y = nozzle.y, .rotation = gun_.runtime.random.within(startRotation), .alpha = 0});
+    flame.set({.x = nozzle.x, .y = nozzle.y, .rotation = gun_.surroundings.random.within(startRotation), .alpha = 0});
     flame.showFrame(flamePick_);
     flamePick_ = flamePick_ == 1 ? 2 : 1;
     ++alive_;
@@ -38,7 +38,7 @@ void FlameStream::flare(Clip& flame, double midFlameAlpha) {
 
 void FlameStream::fly(Clip& flame) {
     Scope& scope = gun_.scope;
-    Random& random = gun_.runtime.random;
+    Random& random = gun_.surroundings.random;
     const double x = random.within(endX);
     const double rotation = random.within(endRotation);
     const double scale = random.within(growth);

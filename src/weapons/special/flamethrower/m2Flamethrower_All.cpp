@@ -20,7 +20,7 @@ m2Flamethrower_All::m2Flamethrower_All(WeaponHost& host)
       triggerSound_(sound("M2Flamethrower_Trigger")), safetiesSound_(sound("M2Flamethrower_Safeties")) {
     (*this)["mc_hitbox_Safety"].on(Touch::begin, scope, [this] { fl_SafetyTouchBegin(); });
     on(Touch::end, scope, [this] { trigger_.hitBox.setWidth(triggerHitboxInitialWidth_); });
-    runtime.deactivated.listen(scope, [this] { silence(); });
+    surroundings.deactivated.listen(scope, [this] { silence(); });
 }
 
 void m2Flamethrower_All::fl_SafetyTouchBegin() {

@@ -51,7 +51,7 @@ void type97Grenade_All::fl_DragPinBegin(const TouchEvent& touch) {
         finishReassembly();
     followPin();
     capArea_.hide();
-    runtime.input.startDrag(pin.front, touch.id, Rect{pin.rest.x, pin.rest.y, 0, pinTravel});
+    surroundings.fingers.startDrag(pin.front, touch.id, Rect{pin.rest.x, pin.rest.y, 0, pinTravel});
 }
 
 void type97Grenade_All::fl_DragPinBeginSound() {
@@ -64,7 +64,7 @@ void type97Grenade_All::fl_DragPinEnd() {
     // The move that takes a finger off the pin has still carried the pin along.
     if (pin.front.y() != pin.rear.y())
         followPin();
-    runtime.input.stopDrag(pin.front);
+    surroundings.fingers.stopDrag(pin.front);
     capArea_.setVisible(!pinIsIn_ && !grenadeActivated_);
 }
 
@@ -90,7 +90,7 @@ void type97Grenade_All::fl_BeginCapMove(const TouchEvent& touch) {
 void type97Grenade_All::blowUpGrenade() {
     grenadeActivated_ = true;
     knock_.rest();
-    runtime.input.stopDrag(pin.front);
+    surroundings.fingers.stopDrag(pin.front);
     initialCapFingerX_.reset();
     pinArea_.hide();
     capArea_.hide();

@@ -97,7 +97,7 @@ void mp40_All::monitorBoltActivity() {
 
 void mp40_All::chooseRecoil() {
     shot.recoil.sheet = holdingGrip() ? shouldered : fromTheHip;
-    runtime.device.debug(holdingGrip() ? "holdingGrip = true" : "holdingGrip = false");
+    surroundings.device.debug(holdingGrip() ? "holdingGrip = true" : "holdingGrip = false");
 }
 
 void mp40_All::wireStock() {
@@ -119,7 +119,7 @@ void mp40_All::wireMagRelease() {
 }
 
 void mp40_All::reportTouches() {
-    const auto report = [&device = runtime.device](std::string_view line) {
+    const auto report = [&device = surroundings.device](std::string_view line) {
         return [&device, line] { device.debug(line); };
     };
     trigger.hitBox.on(Touch::end | Touch::out, scope, report("trigger touch end"));

@@ -11,7 +11,7 @@ SlidingSelector::SlidingSelector(StageGun& gun, const SelectorSheet& sheet)
     : RollOverSelector(gun, sheet), fireSelectorInitialX_(lever.x()) {
     armed.listen(gun.scope, [this] { boxOf(FiringMode::semi).show(); });
     // Letting go of the handle or the trigger brings every box back.
-    gun.runtime.root.on(Touch::end | Touch::out, gun.scope, [this] {
+    gun.surroundings.fingers.onStage(Touch::end | Touch::out, gun.scope, [this] {
         if (!isHeld())
             guardRearBox();
     });
