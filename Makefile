@@ -9,7 +9,7 @@ PRESET ?= $(or $(CROSS),default)
 BUILD = build$(if $(filter-out default,$(PRESET)),-$(PRESET))
 SOURCES = $(shell find src tools tests benchmarks -name '*.cpp' -o -name '*.h')
 
-.PHONY: all packages configure app run package test bench sounds-report format check-format tidy clean
+.PHONY: all packages lender configure app run package test bench sounds-report format check-format tidy clean
 
 all: configure
 	cmake --build --preset $(PRESET)
@@ -17,7 +17,14 @@ all: configure
 packages:
 	@tools/install-packages $(CROSS)
 
-configure: packages
+# A sanitized or cross build uses the pictures and sounds of the default one, which bakes them first.
+lender: packages
+ifneq ($(PRESET),default)
+	@test -f build/build.ninja || cmake --preset default
+	cmake --build --preset default --target art sounds
+endif
+
+configure: packages lender
 	@test -f $(BUILD)/build.ninja || cmake --preset $(PRESET)
 
 app: configure
