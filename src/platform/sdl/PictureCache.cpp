@@ -37,9 +37,11 @@ class Decoders {
 public:
     template <class Files>
     Decoders(const Files& files, const Canvas& canvas, std::mutex& large) {
+        // The binding is captured by name, which the compiler behind `make tidy` needs.
         for (const auto& [name, level] : files)
             cutouts_.push_back(
-                jobs_.emplace_back([&level, &canvas, &large] { return decode(level, canvas, large); }).get_future());
+                jobs_.emplace_back([&level = level, &canvas, &large] { return decode(level, canvas, large); })
+                    .get_future());
         // One alone is most often a small picture, done before a thread would have started.
         jobs_.size() == 1 ? work() : startThreads();
     }

@@ -25,15 +25,15 @@ const Sheet sheets[]{
       "tap gun.mc_hitbox_Reload; wait 0.6 if gun.magazineInGun false",
       "down 1 gun.mc_hitbox_Charging_Handle; move 1 -260 0 0.3; up 1; wait 0.5", "tap gun.mc_hitbox_Trigger"}},
     {"weapon16", // P38
-     {"down 1 gun.mc_ChargingHandle.mc_hitbox_Safe; move 1 gun.mc_ChargingHandle.mc_hitbox_Semi; up 1; wait 0.4 "
-      "if gun.firingMode safe",
+     {("down 1 gun.mc_ChargingHandle.mc_hitbox_Safe; move 1 gun.mc_ChargingHandle.mc_hitbox_Semi; up 1; wait 0.4 "
+       "if gun.firingMode safe"),
       "tap gun.mc_hitbox_Reload; wait 0.6 if gun.magazineInGun true",
       "tap gun.mc_hitbox_Reload; wait 0.6 if gun.magazineInGun false",
       "tap gun.mc_hitbox_BoltRelease; wait 0.4 if gun.boltReleaseEngaged true",
       "down 1 gun.mc_ChargingHandle.mc_Slide_Hitbox; move 1 -310 0 0.3; up 1; wait 0.4", "tap gun.mc_hitbox_Trigger"}},
     {"weapon20", // PPK
-     {"down 1 gun.mc_ChargingHandle.mc_hitbox_Safe; move 1 gun.mc_ChargingHandle.mc_hitbox_Semi; up 1; wait 0.4 "
-      "if gun.firingMode safe",
+     {("down 1 gun.mc_ChargingHandle.mc_hitbox_Safe; move 1 gun.mc_ChargingHandle.mc_hitbox_Semi; up 1; wait 0.4 "
+       "if gun.firingMode safe"),
       "tap gun.mc_hitbox_Reload; wait 0.6 if gun.magazineInGun true",
       "tap gun.mc_hitbox_Reload; wait 0.6 if gun.magazineInGun false",
       "down 1 gun.mc_ChargingHandle.mc_Slide_Hitbox; move 1 -310 0 0.3; up 1; wait 0.4", "tap gun.mc_hitbox_Trigger"}},

@@ -85,7 +85,8 @@ void StageReach::findTouches(Clip& gun, const Clip& control, const StagePlacemen
             const auto& [placed, touches] = levels[level];
             const Point scale = scaleOf(placed);
             std::vector<Point> reached;
-            std::ranges::copy_if(touchable, std::back_inserter(reached), [&](Point touch) {
+            // The binding is captured by name, which the compiler behind `make tidy` needs.
+            std::ranges::copy_if(touchable, std::back_inserter(reached), [&, &placed = placed](Point touch) {
                 return reach(false).contains({placed.x + touch.x * scale.x, placed.y + touch.y * scale.y});
             });
             if (!found[level] && !reached.empty()) {
