@@ -15,6 +15,9 @@ namespace {
 
 /// A little longer than a zoom takes.
 constexpr int mostFramesPutOff = 15;
+/// Handing a screen's freed pages back to the system takes from a fraction of a millisecond to several, with the heap
+/// locked: only a frame with this much time to spare does it, as those of a leave tween have, never one of a scene.
+constexpr std::chrono::microseconds handingBackTakes{3000};
 /// Larger pictures are decoded one at a time: a rifle, before it is cut out, takes some 40 MB.
 constexpr int mostPixelsInParallel = 2'500'000;
 
@@ -135,8 +138,14 @@ void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWi
 
 void PictureCache::uploadAhead(std::chrono::microseconds time) {
     const auto start = std::chrono::steady_clock::now();
-    for (auto left = time; left.count() > 0; left = time - std::chrono::duration_cast<std::chrono::microseconds>(
-                                                               std::chrono::steady_clock::now() - start)) {
+    const auto timeLeft = [&] {
+        return time - std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    };
+    if (pagesToHandBack_ && time >= handingBackTakes) {
+        handBackFreedMemory();
+        pagesToHandBack_ = false;
+    }
+    for (auto left = timeLeft(); left.count() > 0; left = timeLeft()) {
         if (!uploading_ && !startUploading())
             return;
         const auto rowBytes = static_cast<double>(uploading_->cutout.image.surface()->pitch);
@@ -197,8 +206,9 @@ std::pair<PictureCache::Sprite*, bool> PictureCache::standIn(const Picture& pict
 }
 
 void PictureCache::letGoOfTheUnexpected() {
+    // A screen's pictures are tens of megabytes, and the next screen may need far less.
     if (sprites_.letGo([this](const Sprite& sprite) { return expectedPictures_.contains(sprite.picture); }))
-        handBackFreedMemory(); // a screen's pictures are tens of megabytes, and the next screen may need far less
+        pagesToHandBack_ = true;
 }
 
 void PictureCache::upload(const std::string& name, std::string picture, Cutout cutout) {

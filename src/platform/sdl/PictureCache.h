@@ -39,7 +39,7 @@ public:
     /// that is not among them, at any level, is let go: its screen has been left.
     void prefetch(const DrawList& expected, const Transform& stageToWindow);
     /// Uploads what has been decoded ahead for about this long, a band of rows at a time, so that even a rifle's
-    /// picture spreads over several frames.
+    /// picture spreads over several frames. Given milliseconds, it first hands back the pages of the pictures let go.
     void uploadAhead(std::chrono::microseconds time);
     /// For a picture that was prepared with this transform.
     const Sprite& spriteOf(const Picture& picture, const Transform& toWindow);
@@ -105,6 +105,7 @@ private:
     std::size_t aheadBytes_ = 0; ///< also of the one uploading
     std::optional<Uploading> uploading_;
     double bytesPerMicrosecond_ = 1000; ///< as the last bands were uploaded
+    bool pagesToHandBack_ = false;      ///< pictures have been let go since the heap last gave back its free pages
     DecodePool pool_;                   ///< last, so that its threads stop before what they use goes
 };
 

@@ -23,7 +23,8 @@ public:
     static constexpr std::chrono::microseconds uploadWhileLeaving{6000};
 
     /// Readies in the background the pictures of a list that may be drawn soon, and uploads for about `uploading` what
-    /// is already decoded.
+    /// is already decoded. Given as long as a leave tween's frame, it first gives the system back the memory of the
+    /// pictures that have been let go.
     void prefetch(const DrawList& expected, Orientation orientation = Orientation::rotatedRight,
                   std::chrono::microseconds uploading = uploadInScene);
     /// Shows what was drawn. Where there is vsync, it waits for it.

@@ -1,5 +1,6 @@
 #include "platform/sdl/Renderer.h"
 
+#include "platform/linux/Heap.h"
 #include "platform/sdl/Window.h"
 #include "support/ScratchFolder.h"
 
@@ -8,6 +9,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <thread>
 
 namespace armavox {
@@ -26,6 +28,28 @@ std::string qoi(std::uint8_t side, Colour left, Colour right) {
     }
     bytes.insert(bytes.end(), {0, 0, 0, 0, 0, 0, 0, 1});
     return {bytes.begin(), bytes.end()};
+}
+
+/// A square QOI file of one colour, as long runs: small however large the picture.
+std::string plainQoi(std::uint32_t side, Colour colour) {
+    std::vector<std::uint8_t> bytes{'q', 'o', 'i', 'f'};
+    for (int dimension = 0; dimension < 2; ++dimension)
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<std::uint8_t>(side >> shift));
+    bytes.insert(bytes.end(), {4, 0, 0xFE, colour.red, colour.green, colour.blue});
+    constexpr int longestRun = 62;
+    for (std::uint64_t left = std::uint64_t{side} * side - 1; left > 0;
+         left -= std::min<std::uint64_t>(left, longestRun))
+        bytes.push_back(static_cast<std::uint8_t>(0xC0 + std::min<std::uint64_t>(left, longestRun) - 1));
+    bytes.insert(bytes.end(), {0, 0, 0, 0, 0, 0, 0, 1});
+    return {bytes.begin(), bytes.end()};
+}
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * static_cast<double>(getpagesize()) / (1 << 20);
 }
 
 /// Likewise, as a lossless WebP file.
@@ -252,6 +276,36 @@ TEST_P(RendererTest, PicturesNeitherDrawnNorExpectedAreLetGoSoThatTheNextScreenI
     EXPECT_EQ(renderer.pictureBytes(), fineBytes);
     std::filesystem::remove_all(scratch.path()); // so that nothing is decoded again
     EXPECT_EQ(renderer.snapshot(next).colourAt(105, 5), red);
+}
+
+// Giving back the pages of a left screen's pictures holds the heap for milliseconds, which a scene's frame has not got
+// to spare; a leave tween's frame has.
+TEST_P(RendererTest, ThePagesOfPicturesLetGoAreHandedBackOnlyByAFrameWithTimeToSpare) {
+    prepareHeap(); // as the app does, so that the heap keeps what is freed until it is told to give it back
+    constexpr int side = 2048;
+    constexpr double megabytes = side * side * 4.0 / (1 << 20);
+    scratch.write("large.qoi", plainQoi(side, red));
+    const Picture large{
+        .rect = {0, 0, 64, 64}, .width = side, .height = side, .levels = {scratch.path() / "large.qoi"}};
+    const Window own = openWindow();
+    Renderer roomy{own, ARMAVOX_DATA_DIR, 2 * side * side * 4};
+    // A GL driver does the work of a frame, and frees what it used, only once the frame is presented.
+    const auto frame = [&](const DrawList& list) {
+        roomy.draw(list);
+        roomy.present();
+    };
+    for (const DrawList& shown : {DrawList{{.picture = &large}}, DrawList{}, DrawList{}})
+        frame(shown);
+    const double drawn = residentMegabytes();
+    for (int inScene = 0; inScene < 5; ++inScene) {
+        roomy.prefetch({});
+        frame({});
+    }
+    EXPECT_EQ(roomy.pictureBytes(), 0);
+    EXPECT_GT(residentMegabytes(), drawn - megabytes / 4);
+
+    roomy.prefetch({}, Orientation::rotatedRight, Renderer::uploadWhileLeaving);
+    EXPECT_LT(residentMegabytes(), drawn - megabytes * 3 / 4);
 }
 
 TEST_P(RendererTest, TextIsCentredAndStaysInItsBoxHoweverLong) {
