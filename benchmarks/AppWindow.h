@@ -8,6 +8,7 @@
 #include "platform/sdl/Renderer.h"
 #include "shell/selection/LastGunSelected.h"
 
+#include <functional>
 #include <iostream>
 
 namespace armavox {
@@ -35,12 +36,15 @@ public:
         buildFrame();
         queueFrame();
         finishFrame();
+        if (afterEachDraw)
+            afterEachDraw();
     }
+    std::function<void()> afterEachDraw;
 
     /// As the app's `main` starts it.
     void start() {
         simulation().start();
-        simulation().runtime().sounds.decodeAllInBackground();
+        simulation().runtime().sounds.decodeInBackground();
     }
 
     /// Runs a frame and draws it.

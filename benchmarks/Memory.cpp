@@ -59,7 +59,20 @@ AppTour tourApp(const std::vector<Destination>& screens) {
     AppWindow app;
     app.start();
     Load heaviest;
+    PeakMoment peak, now;
+    double highest = 0;
+    app.afterEachDraw = [&] {
+        ++now.frame;
+        if (const double resident = statusInMegabytes("VmHWM:"); resident > highest) {
+            highest = resident;
+            peak = now;
+            peak.leaving = app.simulation().runtime().leaving;
+            peak.pictures = app.pictureBytes() / megabyte;
+            peak.heapInUse = heapInMegabytes();
+        }
+    };
     const auto visit = [&](int screen) {
+        now = {.screen = screen};
         app.goTo(screens[screen]);
         app.simulation().wait(stay);
         app.draw();
@@ -68,7 +81,8 @@ AppTour tourApp(const std::vector<Destination>& screens) {
         app.draw();
         heaviest = std::ranges::max(heaviest, app.load(), {}, &Load::stagesCovered);
     };
-    const MemoryUse memory = tour(std::ssize(screens), visit, [&] { return app.pictureBytes(); });
+    MemoryUse memory = tour(std::ssize(screens), visit, [&] { return app.pictureBytes(); });
+    memory.peak = peak;
     return {memory, heaviest};
 }
 

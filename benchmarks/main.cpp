@@ -88,9 +88,18 @@ void reportWaits(Targets& targets) {
     }
 }
 
+/// Such as "leaving for M1 Garand, frame 20".
+std::string momentOf(const PeakMoment& peak, const std::vector<Destination>& screens) {
+    if (peak.screen < 0)
+        return "starting";
+    const std::string& screen = screens.at(peak.screen).name;
+    return (peak.leaving ? "leaving for " : "on ") + screen + ", frame " + std::to_string(peak.frame);
+}
+
 void reportMemory(Targets& targets) {
     const Table table({"Memory, in MB", "app", "bare SDL", "above"});
-    const MemoryComparison memory = measureMemory(everyScreen());
+    const std::vector<Destination> screens = everyScreen();
+    const MemoryComparison memory = measureMemory(screens);
     const auto addRow = [&](const std::string& name, double MemoryUse::*figure, Target* target = nullptr) {
         const double app = memory.app.*figure;
         const double bare = memory.bare.*figure;
@@ -103,6 +112,9 @@ void reportMemory(Targets& targets) {
     // None, to the nearest megabyte.
     addRow("heap" + overTour, &MemoryUse::heapGrowth, &targets.add("Heap" + overTour + ", MB", 0.5, 1));
     addRow("of which cached pictures", &MemoryUse::pictureGrowth);
+    const PeakMoment& peak = memory.app.peak;
+    std::cout << "\nThe peak came " << momentOf(peak, screens) << ", with " << fixed(peak.pictures, 1)
+              << " MB of pictures cached and " << fixed(peak.heapInUse, 1) << " MB of the heap in use.\n";
 }
 
 /// The words "waits" and "memory" choose those tables, and any other a scene. No word chooses everything.
