@@ -22,7 +22,7 @@ int main() try {
     window.setIcon(Image::load(dataDir / "icon.svg"));
     SdlDevice device(storeFolder);
     Runtime runtime(device, dataDir, std::random_device{}());
-    runtime.sounds.decodeAllInBackground(); // while the loading screen shows
+    runtime.sounds.decodeInBackground(); // so that no frame waits for a screen's sounds
     MainLoop loop(window, device, runtime, dataDir);
     AppRoot app(runtime);
     loop.run();

@@ -39,11 +39,14 @@ void AppRoot::show(std::string_view label) {
     runtime_.leaving = false;
     runtime_.setFrameRate(maxFPSLimit);
     runtime_.device.debug("entering " + label_);
+    runtime_.sounds.making(soundSetOf(label_));
     screen_ = &runtime_.root.add(make());
+    runtime_.sounds.made();
 }
 
 void AppRoot::expect(std::string_view label) {
     runtime_.leaving = true;
+    runtime_.sounds.expect(soundSetOf(label));
     std::vector<std::string_view> symbols;
     if (label == "home")
         symbols = {HomeScreen::symbol};
@@ -87,6 +90,12 @@ AppRoot::ScreenMaker AppRoot::makerOf(std::string_view label) {
         return [this, &weapon] { return std::make_unique<TutorialScreen>(*this, weapon); };
     }
     throw std::invalid_argument("there is no screen " + std::string(label));
+}
+
+/// A lesson has the sounds of its weapon's gun.
+std::string AppRoot::soundSetOf(std::string_view label) const {
+    return label == "tutorials" ? "tutorials of weapon " + std::to_string(readLastGunSelected(store_))
+                                : std::string(label);
 }
 
 bool AppRoot::onFrontScreen() const {

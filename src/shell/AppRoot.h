@@ -48,6 +48,7 @@ private:
 
     ScreenMaker makerOf(std::string_view label);
     void expectStage(const CatalogueRow& weapon);
+    std::string soundSetOf(std::string_view label) const;
     bool onFrontScreen() const;
     void fl_MouseClickHandler();
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace armavox {
 
@@ -17,39 +18,105 @@ std::vector<std::filesystem::path> takeFilesOf(const std::filesystem::path& fold
     return files;
 }
 
+struct SoundDecoding {
+    std::string name;
+    std::atomic_flag begun;
+    std::promise<std::vector<std::shared_ptr<const Recording>>> takes;
+};
+
 SoundLibrary::SoundLibrary(std::filesystem::path dataDir, Mixer& mixer, std::function<Instant()> now)
     : folder_(std::move(dataDir.append("sounds"))), mixer_(mixer), now_(std::move(now)) {}
 
-void SoundLibrary::decodeAllInBackground() {
-    if (decoder_.joinable())
-        return;
-    for (const std::string& name : names())
-        background_.emplace(name, decodings_[name].get_future().share());
-    decoder_ = std::jthread([this](const std::stop_token& stop) {
-        for (auto& [name, decoding] : decodings_) {
-            if (stop.stop_requested())
-                return;
-            try {
-                decoding.set_value(takesOf(name));
-            } catch (...) {
-                decoding.set_exception(std::current_exception());
-            }
-        }
-    });
+void SoundLibrary::decodeInBackground() {
+    if (!decoder_.joinable())
+        decoder_ = std::jthread([this](const std::stop_token& stop) { decodeQueued(stop); });
 }
 
 Sound SoundLibrary::operator[](std::string_view name) {
-    auto found = loaded_.find(name);
-    if (found == loaded_.end())
-        found = loaded_.emplace(name, LoadedSound{.takes = decoded(name)}).first;
-    return {*this, found->second};
+    LoadedSound& sound = entryOf(name);
+    if (set_)
+        set_->emplace(name);
+    else
+        kept_.emplace(name);
+    if (!sound.takes.empty())
+        return {*this, sound};
+    if (making_ && decoder_.joinable())
+        queue(sound); // a screen that is being made asks for all its sounds at once, and plays them later
+    else
+        decodeNow(sound);
+    return {*this, sound};
 }
 
-SoundLibrary::Decoded SoundLibrary::decoded(std::string_view name) const {
-    if (const auto found = background_.find(name);
-        found != background_.end() && found->second.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        return found->second.get();
-    return takesOf(name);
+void SoundLibrary::expect(std::string_view set) {
+    if (const auto found = sets_.find(set); found != sets_.end())
+        for (const std::string& name : found->second)
+            queue(entryOf(name));
+}
+
+void SoundLibrary::making(std::string set) {
+    set_ = &sets_[std::move(set)];
+    making_ = true;
+}
+
+void SoundLibrary::made() {
+    making_ = false;
+    for (auto& [name, sound] : loaded_)
+        if (!kept_.contains(name) && !(set_ && set_->contains(name))) {
+            sound.takes = {};
+            sound.decoding.reset();
+        }
+}
+
+LoadedSound& SoundLibrary::entryOf(std::string_view name) {
+    auto found = loaded_.find(name);
+    if (found == loaded_.end()) {
+        fileOf(name); // to name what is missing
+        found = loaded_.emplace(name, LoadedSound{.name = std::string(name)}).first;
+    }
+    return found->second;
+}
+
+void SoundLibrary::queue(LoadedSound& sound) {
+    if (!sound.takes.empty() || sound.decoding || !decoder_.joinable())
+        return;
+    sound.decoding = std::make_shared<SoundDecoding>(sound.name);
+    {
+        const std::scoped_lock lock(queueLock_);
+        queue_.push_back(sound.decoding);
+    }
+    queued_.notify_one();
+}
+
+void SoundLibrary::decodeNow(LoadedSound& sound) {
+    const std::shared_ptr<SoundDecoding> decoding = std::exchange(sound.decoding, {});
+    if (!decoding) {
+        sound.takes = takesOf(sound.name);
+        return;
+    }
+    auto takes = decoding->takes.get_future();
+    if (!decoding->begun.test_and_set())
+        decoding->takes.set_value(takesOf(sound.name));
+    sound.takes = takes.get();
+}
+
+void SoundLibrary::decodeQueued(const std::stop_token& stop) {
+    while (true) {
+        std::shared_ptr<SoundDecoding> decoding;
+        {
+            std::unique_lock lock(queueLock_);
+            if (!queued_.wait(lock, stop, [this] { return !queue_.empty(); }))
+                return;
+            decoding = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        if (decoding.use_count() == 1 || decoding->begun.test_and_set())
+            continue; // let go of, or taken over
+        try {
+            decoding->takes.set_value(takesOf(decoding->name));
+        } catch (...) {
+            decoding->takes.set_exception(std::current_exception());
+        }
+    }
 }
 
 SoundLibrary::Decoded SoundLibrary::takesOf(std::string_view name) const {
@@ -79,6 +146,8 @@ std::vector<std::string> SoundLibrary::names() const {
 
 // Any take but the last, so that none follows itself.
 Channel SoundLibrary::play(LoadedSound& sound, int loops) {
+    if (sound.takes.empty())
+        decodeNow(sound);
     ++sound.plays;
     if (const std::size_t others = sound.takes.size() - 1; others > 0)
         sound.lastTake = (sound.lastTake + 1 + takeChooser_() % others) % sound.takes.size();

@@ -3,12 +3,17 @@
 #include "platform/sound/Recording.h"
 #include "platform/sound/Sound.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,14 +24,23 @@ namespace armavox {
 /// The files of a sound's takes, as far as they go: `NAME.flac`, then `NAME.2.flac`, `NAME.3.flac` and so on.
 std::vector<std::filesystem::path> takeFilesOf(const std::filesystem::path& folder, std::string_view name);
 
+/// A sound's takes decoding on the library's thread, which the app's may take over when it cannot wait its turn.
+struct SoundDecoding;
+
 /// A sound that repeats fast is baked in several takes, so that a burst never plays one sample twice running.
 struct LoadedSound {
-    std::vector<std::shared_ptr<const Recording>> takes;
+    std::string name;
+    std::vector<std::shared_ptr<const Recording>> takes; ///< none until decoded, and none once let go
     int plays = 0;
     std::size_t lastTake = 0;
+    std::shared_ptr<SoundDecoding> decoding; ///< while it is queued or decoding
 };
 
 /// The baked sounds, by name. Each is read when it is first asked for, so ask at set-up and keep the handle.
+///
+/// A stage's sounds take megabytes, and only the screen on show needs them. Each screen is a set: the sounds it asks
+/// for as it is made are recorded as its own, decoded ahead the next time it is expected, and let go once another set
+/// has been made. Those asked for before the first set, such as the home music, stay.
 class SoundLibrary {
 public:
     /// `now` tells the instant at which a play is due: within a frame, that of the event being handled.
@@ -34,12 +48,21 @@ public:
     SoundLibrary(const SoundLibrary&) = delete;
     SoundLibrary& operator=(const SoundLibrary&) = delete;
 
-    /// Decodes every baked sound on a thread of its own, so that a screen that asks for its sounds as it opens need not
-    /// wait for them. One asked for before its turn is decoded there and then.
-    void decodeAllInBackground();
+    /// From now on, decodes on a thread of its own what is expected and what a set asks for as it is made, so that
+    /// neither a leave tween nor a screen's first frame waits for it. One played before its turn is decoded there and
+    /// then; any other asked for is decoded as it is asked for, or waited for if it is on its way.
+    void decodeInBackground();
 
-    /// A missing sound is an exception that names it, here and in `plays`.
+    /// A missing sound is an exception that names it, here and in `plays`. So is one that cannot be decoded, when it is
+    /// decoded.
     Sound operator[](std::string_view name);
+
+    /// Starts decoding, in the background, the sounds that the set asked for when it was last made.
+    void expect(std::string_view set);
+    /// The sounds asked for from now on belong to `set`, such as the screen about to be made, until the next call.
+    void making(std::string set);
+    /// Lets go of every sound that the set being made has not asked for, bar those asked for before any set.
+    void made();
     /// How often the sound has been started, whichever take played.
     int plays(std::string_view name) const;
     /// Of all baked sounds, sorted; a sound's takes share its name.
@@ -51,7 +74,11 @@ private:
     using Decoded = std::vector<std::shared_ptr<const Recording>>;
 
     Channel play(LoadedSound& sound, int loops);
-    Decoded decoded(std::string_view name) const;
+    LoadedSound& entryOf(std::string_view name);
+    void queue(LoadedSound& sound);
+    /// Takes the sound's decoding over if it has not begun, or waits for it.
+    void decodeNow(LoadedSound& sound);
+    void decodeQueued(const std::stop_token& stop);
     /// Every take, read there and then.
     Decoded takesOf(std::string_view name) const;
     std::filesystem::path fileOf(std::string_view name) const;
@@ -62,8 +89,15 @@ private:
     std::map<std::string, LoadedSound, std::less<>> loaded_;
     /// Chooses takes; seeded alike in every run, so that runs can be repeated.
     std::minstd_rand takeChooser_;
-    std::map<std::string, std::promise<Decoded>, std::less<>> decodings_;
-    std::map<std::string, std::shared_future<Decoded>, std::less<>> background_;
+
+    std::set<std::string, std::less<>> kept_; ///< asked for before any set
+    std::map<std::string, std::set<std::string, std::less<>>, std::less<>> sets_;
+    std::set<std::string, std::less<>>* set_ = nullptr; ///< the one asked for from now on
+    bool making_ = false;
+
+    std::mutex queueLock_;
+    std::condition_variable_any queued_;
+    std::deque<std::shared_ptr<SoundDecoding>> queue_;
     std::jthread decoder_; ///< last, so that it stops before what it fills goes
 };
 

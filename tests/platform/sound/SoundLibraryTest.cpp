@@ -65,7 +65,7 @@ TEST_F(SoundLibraryTest, AMissingOrTruncatedSoundIsNamed) {
     for (const bool inBackground : {false, true}) {
         SoundLibrary sounds{folder.path(), mixer, [] { return Instant{}; }};
         if (inBackground)
-            sounds.decodeAllInBackground();
+            sounds.decodeInBackground();
         EXPECT_THAT([&] { sounds["cut"]; }, ThrowsMessage<std::runtime_error>(HasSubstr("cut.flac")));
         EXPECT_THAT([&] { sounds["clack"]; }, ThrowsMessage<std::runtime_error>(HasSubstr("clack")));
         EXPECT_THAT([&] { sounds.plays("clack"); }, ThrowsMessage<std::runtime_error>(HasSubstr("clack")));
@@ -73,9 +73,52 @@ TEST_F(SoundLibraryTest, AMissingOrTruncatedSoundIsNamed) {
 }
 
 TEST_F(SoundLibraryTest, ASoundDecodedInTheBackgroundIsHeardAlike) {
-    library.decodeAllInBackground();
+    library.decodeInBackground();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     library["click"].play();
+    std::vector<float> heard(1024);
+    mixer.render(heard);
+    EXPECT_NEAR(std::reduce(heard.begin(), heard.end()), 0.25, 1e-3);
+}
+
+// A stage's sounds take megabytes: they are let go once another screen has been made, and decoded ahead the next time
+// it is expected. What was asked for before any screen, such as the home music, stays. Files taken away show what is
+// decoded again.
+TEST_F(SoundLibraryTest, ASetsSoundsAreLetGoOnceAnotherIsMadeAndDecodedAheadWhenItIsExpectedAgain) {
+    writeFlac(folder.path() / "sounds/music.flac", std::array{0.5f, 0.0f});
+    library.decodeInBackground();
+    const Sound music = library["music"];
+    library.making("stage");
+    const Sound click = library["click"];
+    library.made();
+    library.making("home");
+    library.made();
+    for (const char* file : {"sounds/music.flac", "sounds/click.flac"})
+        std::filesystem::remove(folder.path() / file);
+    EXPECT_THAT([&] { click.play(); }, ThrowsMessage<std::runtime_error>(HasSubstr("click")));
+
+    writeFlac(folder.path() / "sounds/click.flac", std::array{0.25f, 0.0f});
+    library.expect("stage");
+    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // far longer than a click takes to decode
+    std::filesystem::remove(folder.path() / "sounds/click.flac");
+    click.play();
+    music.play();
+    std::vector<float> heard(1024);
+    mixer.render(heard);
+    EXPECT_NEAR(std::reduce(heard.begin(), heard.end()), 0.25 + 0.5, 1e-3);
+}
+
+// A screen asks for all its sounds as it is made, in a frame that must not wait for them; they are decoded in the
+// background, and one played before its turn is decoded there and then.
+TEST_F(SoundLibraryTest, ASoundAskedForWhileASetIsMadeIsDecodedOnlyLaterAndStillPlays) {
+    folder.write("sounds/cut.flac", folder.read("sounds/click.flac").substr(0, 46));
+    library.decodeInBackground();
+    library.making("stage");
+    const Sound cut = library["cut"];
+    const Sound click = library["click"];
+    library.made();
+    EXPECT_THAT([&] { cut.play(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cut.flac")));
+    click.play();
     std::vector<float> heard(1024);
     mixer.render(heard);
     EXPECT_NEAR(std::reduce(heard.begin(), heard.end()), 0.25, 1e-3);
