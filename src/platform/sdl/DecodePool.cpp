@@ -15,6 +15,20 @@ unsigned usableCores() {
     return std::max(1u, std::thread::hardware_concurrency());
 }
 
+PixelAllowance::Held::Held(PixelAllowance& allowance, std::size_t pixels) : allowance_(allowance), pixels_(pixels) {
+    std::unique_lock lock(allowance.mutex_);
+    allowance.freed_.wait(lock, [&] { return allowance.held_ == 0 || allowance.held_ + pixels <= allowance.most_; });
+    allowance.held_ += pixels;
+}
+
+PixelAllowance::Held::~Held() {
+    {
+        const std::scoped_lock lock(allowance_.mutex_);
+        allowance_.held_ -= pixels_;
+    }
+    allowance_.freed_.notify_all();
+}
+
 DecodePool::~DecodePool() {
     for (auto& thread : threads_)
         thread.request_stop();

@@ -18,18 +18,16 @@ constexpr int mostFramesPutOff = 15;
 /// Handing a screen's freed pages back to the system takes from a fraction of a millisecond to several, with the heap
 /// locked: only a frame with this much time to spare does it, as those of a leave tween have, never one of a scene.
 constexpr std::chrono::microseconds handingBackTakes{3000};
-/// Larger pictures are decoded one at a time: a rifle, before it is cut out, takes some 40 MB.
-constexpr int mostPixelsInParallel = 2'500'000;
+/// What decodings may hold at once: a rifle's finest level, which before it is cut out takes some 40 MB.
+constexpr std::size_t mostPixelsDecoding = 10'000'000;
 
 bool isReady(const std::future<Cutout>& cutout) {
     return cutout.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 template <class Level>
-Cutout decode(const Level& level, const Canvas& canvas, std::mutex& large) {
-    std::unique_lock turn(large, std::defer_lock);
-    if (level.pixels() > mostPixelsInParallel)
-        turn.lock();
+Cutout decode(const Level& level, const Canvas& canvas, PixelAllowance& allowance) {
+    const PixelAllowance::Held held(allowance, level.pixelsDecoding());
     Image image = level.shrunk ? Image::loadShrunk(level.file, level.width, level.height) : Image::load(level.file);
     return canvas.paintsMeshes() ? Cutout::of(std::move(image), canvas.largestTexture())
                                  : Cutout::whole(std::move(image));
@@ -39,11 +37,11 @@ Cutout decode(const Level& level, const Canvas& canvas, std::mutex& large) {
 class Decoders {
 public:
     template <class Files>
-    Decoders(const Files& files, const Canvas& canvas, std::mutex& large) {
+    Decoders(const Files& files, const Canvas& canvas, PixelAllowance& allowance) {
         // The binding is captured by name, which the compiler behind `make tidy` needs.
         for (const auto& [name, level] : files)
             cutouts_.push_back(
-                jobs_.emplace_back([&level = level, &canvas, &large] { return decode(level, canvas, large); })
+                jobs_.emplace_back([&level = level, &canvas, &allowance] { return decode(level, canvas, allowance); })
                     .get_future());
         // One alone is most often a small picture, done before a thread would have started.
         jobs_.size() == 1 ? work() : startThreads();
@@ -76,7 +74,7 @@ private:
 } // namespace
 
 PictureCache::PictureCache(Canvas& canvas, std::size_t budgetInBytes)
-    : canvas_(canvas), sprites_(budgetInBytes), budget_(budgetInBytes) {}
+    : canvas_(canvas), sprites_(budgetInBytes), budget_(budgetInBytes), decoding_(mostPixelsDecoding) {}
 
 void PictureCache::prepare(const DrawList& list, const Transform& stageToWindow, Frame frame) {
     Files lacking;
@@ -132,7 +130,7 @@ void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWi
             continue; // it would only push out what is in use, or what was readied a moment ago
         aheadBytes_ += bytes;
         ahead_.emplace(
-            name, Ahead{pool_.submit([this, made] { return decode(made, canvas_, large_); }), bytes, made.picture});
+            name, Ahead{pool_.submit([this, made] { return decode(made, canvas_, decoding_); }), bytes, made.picture});
     }
 }
 
@@ -184,16 +182,20 @@ std::string PictureCache::nameOf(const Picture& picture, std::size_t level) {
 /// Each level is half the one before, rounded up, as the baker made them.
 PictureCache::Level PictureCache::levelOf(const Picture& picture, std::size_t level) {
     const std::size_t file = std::min(level, picture.levels.size() - 1);
-    Level made{.file = picture.levels[file],
-               .picture = picture.levels.front(),
-               .width = picture.width,
-               .height = picture.height,
-               .shrunk = file < level};
-    for (std::size_t halving = 0; halving < level; ++halving) {
-        made.width = (made.width + 1) / 2;
-        made.height = (made.height + 1) / 2;
-    }
-    return made;
+    const auto sizeAt = [&](std::size_t halvings) {
+        std::pair size{picture.width, picture.height};
+        for (std::size_t halving = 0; halving < halvings; ++halving)
+            size = {(size.first + 1) / 2, (size.second + 1) / 2};
+        return size;
+    };
+    const auto [width, height] = sizeAt(level);
+    const auto [fileWidth, fileHeight] = sizeAt(file);
+    return {.file = picture.levels[file],
+            .picture = picture.levels.front(),
+            .width = width,
+            .height = height,
+            .shrunk = file < level,
+            .filePixels = static_cast<std::size_t>(fileWidth) * fileHeight};
 }
 
 std::pair<PictureCache::Sprite*, bool> PictureCache::standIn(const Picture& picture, std::size_t level) {
@@ -274,7 +276,7 @@ void PictureCache::load(const Files& files) {
         decodedBytes += level.pixels() * sizeof(Image::Pixel);
     sprites_.makeRoomFor(decodedBytes);
 
-    Decoders decoders(files, canvas_, large_);
+    Decoders decoders(files, canvas_, decoding_);
     for (const auto& [name, level] : files)
         upload(name, level.picture, decoders.next());
 }

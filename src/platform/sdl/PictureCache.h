@@ -54,8 +54,11 @@ private:
         int width = 0;
         int height = 0;
         bool shrunk = false;
+        std::size_t filePixels = 0;
 
         std::size_t pixels() const { return static_cast<std::size_t>(width) * height; }
+        /// The decoder holds the whole file's pixels beside those it makes.
+        std::size_t pixelsDecoding() const { return filePixels + pixels(); }
     };
     /// By the name under which each is kept.
     using Files = std::map<std::string, Level>;
@@ -92,7 +95,7 @@ private:
     FrameCache<std::string, Sprite> sprites_;
     std::size_t budget_;
     std::map<std::string, PutOff> framesPutOff_;
-    std::mutex large_; ///< held while a large picture decodes
+    PixelAllowance decoding_;
     std::set<std::string> expected_;
     std::set<std::string> expectedPictures_; ///< by their finest files
     /// A decoding ahead of need, and what it will take once decoded.
