@@ -9,7 +9,10 @@ namespace armavox {
 /// Shows draw lists in a window, letterboxed in black.
 class Renderer {
 public:
-    /// Enough for the pictures of two screens, so that the next one is readied while the present one leaves.
+    /// Enough for the pictures of two screens, so that the next one is readied while the present one leaves. The
+    /// heaviest pair, the StG 44's stage at both zooms while the BAR's lesson is readied, keeps 83 MB once cut out; but
+    /// what is being readied is reserved at its whole size until it is cut out, and readying the StG 44's stage from
+    /// its lesson fills all of this. Any less, and some of that stage would load only as it is first shown.
     static constexpr std::size_t defaultPictureBudget = 96 << 20;
 
     /// Throws if `dataDir` lacks the fonts.
