@@ -166,6 +166,78 @@ double spectralDistanceOf(const Samples& a, const Samples& b) {
     return gaps / static_cast<double>(energiesA.size());
 }
 
+namespace {
+
+constexpr std::size_t frameSize = 512; // 11 ms: a contact and the next are told apart
+constexpr std::size_t frameStep = 240; // 5 ms
+constexpr double heardRange = 50;      // dB under the loudest cell, below which nothing counts
+constexpr double lowestHeard = 150, highestHeard = 16'000;
+constexpr int criticalBands = 24;
+
+/// Where the ear spaces its critical bands: evenly in this, from about 150 Hz on.
+double melOf(double hertz) {
+    return 2595 * std::log10(1 + hertz / 700);
+}
+
+/// The first sample within 20 dB of the peak, where a listener hears the sound begin.
+std::size_t onsetSampleOf(const Samples& sound) {
+    const double peak = synth::peakOf(sound);
+    return static_cast<std::size_t>(
+        std::ranges::find_if(sound, [&](float sample) { return std::abs(sample) >= peak / 10; }) - sound.begin());
+}
+
+/// In dB under its loudest cell, clipped at `heardRange`: frame by frame from the onset, the energy in each
+/// critical band.
+std::vector<std::array<double, criticalBands>> heardSpectrogramOf(const Samples& sound) {
+    std::array<std::size_t, criticalBands + 1> edges{};
+    for (int band = 0; band <= criticalBands; ++band) {
+        const double mel = melOf(lowestHeard) + (melOf(highestHeard) - melOf(lowestHeard)) * band / criticalBands;
+        const double hertz = 700 * (std::pow(10, mel / 2595) - 1);
+        edges[band] =
+            std::max<std::size_t>(std::lround(hertz * frameSize / sampleRate), band ? edges[band - 1] + 1 : 1);
+    }
+    // The first frame is centred on the onset; before the sound begins, it hears silence.
+    const auto onset = static_cast<std::ptrdiff_t>(onsetSampleOf(sound));
+    std::vector<std::array<double, criticalBands>> frames;
+    Samples stretch(frameSize);
+    for (std::ptrdiff_t start = onset - std::ssize(stretch) / 2; start < std::ssize(sound); start += frameStep) {
+        for (std::ptrdiff_t i = 0; i < std::ssize(stretch); ++i)
+            stretch[i] = start + i >= 0 && start + i < std::ssize(sound) ? sound[start + i] : 0.0f;
+        const std::vector<double> power = powerSpectrum(stretch, frameSize);
+        auto& frame = frames.emplace_back();
+        for (int band = 0; band < criticalBands; ++band)
+            frame[band] = 10 * std::log10(1e-20 + std::accumulate(power.begin() + edges[band],
+                                                                  power.begin() + edges[band + 1], 0.0));
+    }
+    double loudest = -400;
+    for (const auto& frame : frames)
+        loudest = std::max(loudest, std::ranges::max(frame));
+    for (auto& frame : frames)
+        for (double& cell : frame)
+            cell = std::max(cell - loudest, -heardRange);
+    return frames;
+}
+
+} // namespace
+
+double heardDistanceOf(const Samples& a, const Samples& b) {
+    auto framesA = heardSpectrogramOf(a), framesB = heardSpectrogramOf(b);
+    std::array<double, criticalBands> silence;
+    silence.fill(-heardRange);
+    const std::size_t length = std::max(framesA.size(), framesB.size());
+    framesA.resize(length, silence);
+    framesB.resize(length, silence);
+    double gaps = 0;
+    int heard = 0;
+    for (std::size_t frame = 0; frame < length; ++frame)
+        for (int band = 0; band < criticalBands; ++band)
+            if (framesA[frame][band] > -heardRange || framesB[frame][band] > -heardRange) {
+                gaps += std::abs(framesA[frame][band] - framesB[frame][band]);
+                ++heard;
+            }
+    return heard ? gaps / heard : 0;
+}
+
 Tone toneOf(const Samples& sound) {
     constexpr std::size_t size = 8192;
     const auto loudest = std::ranges::max_element(sound, {}, [](float sample) { return std::abs(sample); });

@@ -42,6 +42,10 @@ double standingOver(const Samples& part, const Samples& rest, double seconds);
 /// The mean gap, in dB, between the octave bands of two sounds, each set to the same level: 0 for one sound and its
 /// copy, the more the more their parts differ in size and metal.
 double spectralDistanceOf(const Samples& a, const Samples& b);
+/// How far apart two sounds lie as a listener hears them: the mean gap, in dB, between their spectrograms in
+/// critical bands and 5 ms frames, aligned at their onsets and each set to its own loudest moment. It hears what the
+/// octave bands miss: the number, timing and spacing of contacts and how long each rings.
+double heardDistanceOf(const Samples& a, const Samples& b);
 
 /// Pearson's, over the shorter of the two.
 double correlationOf(std::span<const float> a, std::span<const float> b);

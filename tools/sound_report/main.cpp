@@ -4,6 +4,7 @@
 #include "sound_report/Bursts.h"
 #include "sound_report/Figures.h"
 #include "sound_report/Guns.h"
+#include "sound_report/Likeness.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,9 +60,9 @@ double percent(double share) {
     return 100 * share;
 }
 
-/// Its noise is drawn from `seed`; the baker draws it from the sound's name.
-Samples rendered(const synth::Cookbook& cookbook, const synth::Recipe& recipe, const std::string& seed = {}) {
-    synth::Random random(seed.empty() ? recipe.name : seed);
+/// Its noise is drawn as the baker draws it, from the sound's name.
+Samples rendered(const synth::Cookbook& cookbook, const synth::Recipe& recipe) {
+    synth::Random random(recipe.name);
     const synth::Signal signal = synth::Renderer(cookbook, random).render(recipe);
     return signal.mono();
 }
@@ -167,60 +168,44 @@ void reportHandling(const Sounds& sounds) {
                 over);
 }
 
-/// Two sounds whose octave bands lie on average this far apart differ, band by band, by twice as much as the least
-/// change of level an ear hears: one gun's part is then told from another's side by side, even before its timing.
-constexpr double toldApart = 2;
-
-/// How far a recipe lies from itself made again with other noise: what two sounds differ by from chance alone.
-double floorOf(const synth::Cookbook& cookbook, const std::string& name) {
-    const synth::Recipe& recipe = recipeNamed(cookbook, name);
-    return spectralDistanceOf(rendered(cookbook, recipe), rendered(cookbook, recipe, name + " made again"));
-}
-
 /// Of each kind of handling sound that several guns make, the two guns' sounds that are most alike, and every pair
-/// that a listener could take for one another.
+/// that lies no farther apart than one of them lies from itself baked again with other noise: those a listener could
+/// take for one another.
 void reportKinds(const Sounds& sounds, const synth::Cookbook& cookbook) {
-    std::printf("\nHandling of one kind on two guns: distance = mean gap between their octave bands, in dB; floor = "
-                "the farthest that one of them lies from itself made again with other noise\n");
-    std::printf("%-22s %4s %-60s %8s %6s\n", "kind", "guns", "most alike", "distance", "floor");
-    std::map<std::string, std::vector<std::string>> kinds;
-    for (const auto& [name, sound] : sounds)
-        if (isHandling(sound) && gunOf(name) && name.find('_') != name.npos)
-            kinds[kindOf(name)].push_back(name);
-    std::vector<double> nearest, floors;
-    std::vector<std::string> alike;
-    int withinFloor = 0;
-    for (const auto& [kind, names] : kinds) {
-        if (names.size() < 2)
-            continue;
-        std::map<std::string, double> own;
-        for (const std::string& name : names)
-            floors.push_back(own[name] = floorOf(cookbook, name));
-        const double floor = std::ranges::max(std::views::values(own));
-        double closest = INFINITY;
-        std::string closestPair;
-        for (std::size_t i = 0; i < names.size(); ++i)
-            for (std::size_t j = i + 1; j < names.size(); ++j) {
-                const double distance = spectralDistanceOf(sounds.at(names[i]).mono, sounds.at(names[j]).mono);
-                const std::string pair = names[i] + " ~ " + names[j];
-                if (distance < closest)
-                    closest = distance, closestPair = pair;
-                if (distance < toldApart)
-                    alike.push_back(pair + " " + std::to_string(distance).substr(0, 3));
-                if (distance < std::max(own[names[i]], own[names[j]]))
-                    ++withinFloor;
-            }
-        nearest.push_back(closest);
-        std::printf("%-22s %4zu %-60s %8.1f %6.1f\n", kind.c_str(), names.size(), closestPair.c_str(), closest, floor);
+    std::printf("\nHandling of one kind on two guns: heard = mean gap between their spectrograms in critical bands and "
+                "5 ms frames from the onset, in dB; floor = the farther that either lies from itself baked again with "
+                "other noise; bands = mean gap between their octave bands\n");
+    std::printf("%-14s %4s %-52s %6s %6s %6s\n", "kind", "guns", "most alike", "heard", "floor", "bands");
+    std::map<std::string, double> floors;
+    std::map<std::string, Samples> heard;
+    std::vector<double> nearest, margins;
+    std::vector<Pair> within;
+    for (const auto& [kind, names] : handlingByKind(cookbook)) {
+        for (const std::string& name : names) {
+            heard[name] = sounds.at(name).mono;
+            floors[name] = floorOf(heard[name], recipeNamed(cookbook, name), cookbook);
+        }
+        const std::vector<Pair> pairs = pairsOf(names, floors, heard);
+        for (const Pair& pair : pairs) {
+            margins.push_back(pair.distance - pair.floor);
+            if (!pair.toldApart())
+                within.push_back(pair);
+        }
+        const Pair& closest = pairs.front();
+        nearest.push_back(closest.distance);
+        std::printf("%-14s %4zu %-52s %6.1f %6.1f %6.1f\n", kind.c_str(), names.size(),
+                    (closest.a + " ~ " + closest.b).c_str(), closest.distance, closest.floor,
+                    spectralDistanceOf(heard[closest.a], heard[closest.b]));
     }
-    std::printf("a sound against itself made again: median %.2f dB, farthest %.2f dB; pairs no farther apart than "
-                "one of them from itself: %d\n",
-                medianOf(floors), floors.empty() ? std::nan("") : std::ranges::max(floors), withinFloor);
-    std::printf("median of the closest pairs %.1f dB; the closest %.1f dB; pairs under %.0f dB, too alike to "
-                "tell apart: %zu\n",
-                medianOf(nearest), nearest.empty() ? std::nan("") : std::ranges::min(nearest), toldApart, alike.size());
-    for (const std::string& pair : alike)
-        std::printf("    %s\n", pair.c_str());
+    const std::vector<double> own(std::views::values(floors).begin(), std::views::values(floors).end());
+    std::printf("a sound against itself baked again: median %.2f dB, farthest %.2f dB\n", medianOf(own),
+                own.empty() ? std::nan("") : std::ranges::max(own));
+    std::printf("closest pairs: median %.1f dB, the closest %.1f dB; the least margin over the floor %.1f dB; pairs "
+                "within the floor, too alike to tell apart: %zu\n",
+                medianOf(nearest), nearest.empty() ? std::nan("") : std::ranges::min(nearest),
+                margins.empty() ? std::nan("") : std::ranges::min(margins), within.size());
+    for (const Pair& pair : within)
+        std::printf("    %s ~ %s %.1f (floor %.1f)\n", pair.a.c_str(), pair.b.c_str(), pair.distance, pair.floor);
 }
 
 void reportBursts(const fs::path& scenes) {

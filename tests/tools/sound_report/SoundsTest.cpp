@@ -29,6 +29,22 @@ TEST(Meter, FindsThePeakBetweenTheSamples) {
     EXPECT_NEAR(truePeakOf(sine), decibelsOf(0.5), 0.15);
 }
 
+/// Two taps on one part, `apart` seconds apart, after `silence`: a ringing note and its click.
+Samples taps(double apart, double silence = 0) {
+    const auto tap = [](double time) {
+        return time < 0 ? 0 : std::exp(-time * 60) * std::sin(2 * std::numbers::pi * 2000 * time);
+    };
+    return synth::generate(0.3, [&](double time) { return tap(time - silence) + 0.7 * tap(time - silence - apart); });
+}
+
+TEST(Likeness, HearsWhenContactsComeWhichTheOctaveBandsMiss) {
+    const Samples early = taps(0.02), late = taps(0.08);
+    EXPECT_LT(spectralDistanceOf(early, late), 1);
+    EXPECT_GT(heardDistanceOf(early, late), 10);
+    EXPECT_EQ(heardDistanceOf(early, early), 0);
+    EXPECT_LT(heardDistanceOf(early, taps(0.02, 0.007)), 1); // each is heard from its onset
+}
+
 TEST(Shots, EveryTakeCracksWithinTwoMillisecondsAndStandsClearOfTheBlast) {
     for (const Gun& gun : everyGun())
         for (const Samples& take : takesHeard(gun.fireSound)) {
