@@ -179,11 +179,12 @@ double melOf(double hertz) {
     return 2595 * std::log10(1 + hertz / 700);
 }
 
-/// The first sample within 20 dB of the peak, where a listener hears the sound begin.
+/// The first sample within 40 dB of the peak: a hand's first touch, however quiet beside the blow that follows, is
+/// where a listener hears the sound begin.
 std::size_t onsetSampleOf(const Samples& sound) {
     const double peak = synth::peakOf(sound);
     return static_cast<std::size_t>(
-        std::ranges::find_if(sound, [&](float sample) { return std::abs(sample) >= peak / 10; }) - sound.begin());
+        std::ranges::find_if(sound, [&](float sample) { return std::abs(sample) >= peak / 100; }) - sound.begin());
 }
 
 /// In dB under its loudest cell, clipped at `heardRange`: frame by frame from the onset, the energy in each

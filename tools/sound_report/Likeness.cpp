@@ -23,14 +23,14 @@ Samples monoOfBake(const Samples& interleaved) {
 
 } // namespace
 
-std::map<std::string, std::vector<std::string>> handlingByKind(const synth::Cookbook& cookbook) {
-    std::map<std::string, std::vector<std::string>> kinds;
+std::map<std::string, std::vector<const synth::Recipe*>> handlingByKind(const synth::Cookbook& cookbook) {
+    std::map<std::string, std::vector<const synth::Recipe*>> kinds;
     for (const synth::Recipe* recipe : cookbook.sounds())
         if (isHandlingClass(recipe->heading.word) && gunOf(recipe->name) && recipe->name.find('_') != std::string::npos)
-            kinds[kindOf(recipe->name)].push_back(recipe->name);
+            kinds[kindOf(recipe->name)].push_back(recipe);
     std::erase_if(kinds, [](const auto& kind) { return kind.second.size() < 2; });
-    for (auto& [kind, names] : kinds)
-        std::ranges::sort(names);
+    for (auto& [kind, recipes] : kinds)
+        std::ranges::sort(recipes, {}, &synth::Recipe::name);
     return kinds;
 }
 
@@ -42,15 +42,17 @@ double floorOf(const Samples& baked, const synth::Recipe& recipe, const synth::C
     return farthest;
 }
 
-std::vector<Pair> pairsOf(const std::vector<std::string>& names, const std::map<std::string, double>& floors,
+std::vector<Pair> pairsOf(const std::vector<const synth::Recipe*>& recipes, const std::map<std::string, double>& floors,
                           const std::map<std::string, Samples>& sounds) {
     std::vector<Pair> pairs;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        for (std::size_t j = i + 1; j < names.size(); ++j)
-            pairs.push_back({.a = names[i],
-                             .b = names[j],
-                             .distance = heardDistanceOf(sounds.at(names[i]), sounds.at(names[j])),
-                             .floor = std::max(floors.at(names[i]), floors.at(names[j]))});
+    for (std::size_t i = 0; i < recipes.size(); ++i)
+        for (std::size_t j = i + 1; j < recipes.size(); ++j) {
+            const std::string &a = recipes[i]->name, &b = recipes[j]->name;
+            pairs.push_back({.a = a,
+                             .b = b,
+                             .distance = heardDistanceOf(sounds.at(a), sounds.at(b)),
+                             .floor = std::max(floors.at(a), floors.at(b))});
+        }
     std::ranges::sort(pairs, {}, &Pair::distance);
     return pairs;
 }

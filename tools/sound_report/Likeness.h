@@ -8,8 +8,8 @@
 
 namespace armavox::report {
 
-/// Of each kind of handling sound that several guns make ("magout", "chback"), the names of the guns' own.
-std::map<std::string, std::vector<std::string>> handlingByKind(const synth::Cookbook& cookbook);
+/// Of each kind of handling sound that several guns make ("magout", "chback"), the recipes of the guns' own.
+std::map<std::string, std::vector<const synth::Recipe*>> handlingByKind(const synth::Cookbook& cookbook);
 
 /// How far a baked sound lies from its recipe baked again with other noise, the farthest of a few bakes: what two
 /// sounds differ by from chance alone, as a listener hears them.
@@ -25,7 +25,7 @@ struct Pair {
 };
 
 /// Every pair of guns' sounds of one kind, the nearest first; `floors` and `sounds` hold each by its name.
-std::vector<Pair> pairsOf(const std::vector<std::string>& names, const std::map<std::string, double>& floors,
+std::vector<Pair> pairsOf(const std::vector<const synth::Recipe*>& recipes, const std::map<std::string, double>& floors,
                           const std::map<std::string, Samples>& sounds);
 
 } // namespace armavox::report

@@ -168,6 +168,9 @@ void reportHandling(const Sounds& sounds) {
                 over);
 }
 
+/// Told apart, but by less than a listener would be sure of.
+constexpr double barelyApart = 1;
+
 /// Of each kind of handling sound that several guns make, the two guns' sounds that are most alike, and every pair
 /// that lies no farther apart than one of them lies from itself baked again with other noise: those a listener could
 /// take for one another.
@@ -180,20 +183,20 @@ void reportKinds(const Sounds& sounds, const synth::Cookbook& cookbook) {
     std::map<std::string, Samples> heard;
     std::vector<double> nearest, margins;
     std::vector<Pair> within;
-    for (const auto& [kind, names] : handlingByKind(cookbook)) {
-        for (const std::string& name : names) {
-            heard[name] = sounds.at(name).mono;
-            floors[name] = floorOf(heard[name], recipeNamed(cookbook, name), cookbook);
+    for (const auto& [kind, recipes] : handlingByKind(cookbook)) {
+        for (const synth::Recipe* recipe : recipes) {
+            heard[recipe->name] = sounds.at(recipe->name).mono;
+            floors[recipe->name] = floorOf(heard[recipe->name], *recipe, cookbook);
         }
-        const std::vector<Pair> pairs = pairsOf(names, floors, heard);
+        const std::vector<Pair> pairs = pairsOf(recipes, floors, heard);
         for (const Pair& pair : pairs) {
             margins.push_back(pair.distance - pair.floor);
-            if (!pair.toldApart())
+            if (pair.distance < pair.floor + barelyApart)
                 within.push_back(pair);
         }
         const Pair& closest = pairs.front();
         nearest.push_back(closest.distance);
-        std::printf("%-14s %4zu %-52s %6.1f %6.1f %6.1f\n", kind.c_str(), names.size(),
+        std::printf("%-14s %4zu %-52s %6.1f %6.1f %6.1f\n", kind.c_str(), recipes.size(),
                     (closest.a + " ~ " + closest.b).c_str(), closest.distance, closest.floor,
                     spectralDistanceOf(heard[closest.a], heard[closest.b]));
     }
@@ -201,11 +204,13 @@ void reportKinds(const Sounds& sounds, const synth::Cookbook& cookbook) {
     std::printf("a sound against itself baked again: median %.2f dB, farthest %.2f dB\n", medianOf(own),
                 own.empty() ? std::nan("") : std::ranges::max(own));
     std::printf("closest pairs: median %.1f dB, the closest %.1f dB; the least margin over the floor %.1f dB; pairs "
-                "within the floor, too alike to tell apart: %zu\n",
+                "within the floor, too alike to tell apart: %zd; and within %.0f dB over it:\n",
                 medianOf(nearest), nearest.empty() ? std::nan("") : std::ranges::min(nearest),
-                margins.empty() ? std::nan("") : std::ranges::min(margins), within.size());
+                margins.empty() ? std::nan("") : std::ranges::min(margins),
+                std::ranges::count_if(within, [](const Pair& pair) { return !pair.toldApart(); }), barelyApart);
     for (const Pair& pair : within)
-        std::printf("    %s ~ %s %.1f (floor %.1f)\n", pair.a.c_str(), pair.b.c_str(), pair.distance, pair.floor);
+        std::printf("    %s ~ %s %.1f (floor %.1f)%s\n", pair.a.c_str(), pair.b.c_str(), pair.distance, pair.floor,
+                    pair.toldApart() ? "" : " too alike");
 }
 
 void reportBursts(const fs::path& scenes) {

@@ -3,6 +3,7 @@
 #include "sound_report/Bursts.h"
 #include "sound_report/Figures.h"
 #include "sound_report/Guns.h"
+#include "sound_report/Likeness.h"
 
 #include <gmock/gmock.h>
 
@@ -82,6 +83,21 @@ TEST(Handling, APingRingsWithSeveralPartialsNotOneTone) {
         const Tone tone = toneOf(takesHeard(ping)[0]);
         EXPECT_GE(tone.partials, 6) << ping;
         EXPECT_LT(tone.tonality, 0.85) << ping;
+    }
+}
+
+TEST(Handling, EachGunsSoundOfOneKindLiesFartherFromAnotherGunsThanFromItselfBakedAgain) {
+    const synth::Cookbook cookbook(ARMAVOX_RECIPES);
+    for (const auto& [kind, recipes] : handlingByKind(cookbook)) {
+        std::map<std::string, Samples> baked;
+        std::map<std::string, double> floors;
+        for (const synth::Recipe* recipe : recipes) {
+            baked[recipe->name] = takesHeard(recipe->name)[0];
+            floors[recipe->name] = floorOf(baked[recipe->name], *recipe, cookbook);
+        }
+        for (const Pair& pair : pairsOf(recipes, floors, baked))
+            EXPECT_TRUE(pair.toldApart())
+                << pair.a << " ~ " << pair.b << ": " << pair.distance << " dB, floor " << pair.floor;
     }
 }
 
