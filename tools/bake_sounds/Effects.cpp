@@ -36,6 +36,36 @@ void saturate(Signal& signal, Arguments& arguments, Random&) {
     eachChannel(signal, [=](float sample) mutable { return audible(std::tanh(drive * sample)); });
 }
 
+/// A gentle compressor: above `threshold` (dB under the peak) the sound rises only one `ratio`th as fast, so that a
+/// blast's body comes up towards its first burst. It looks `attack` ahead and closes over that time, so that even the
+/// first wave of a blast is held, and opens again over `release`, quickly enough to follow a dying blast rather than
+/// duck it; both channels are held alike, so the sound keeps its place. What it takes from the peak it gives back, so
+/// that what is layered over it afterwards stands as far above it.
+void compress(Signal& signal, Arguments& arguments, Random&) {
+    const double threshold = arguments.gain("threshold", -12);
+    const double slope = 1 - 1 / arguments.number("ratio", 2, {1, 10});
+    const std::size_t ahead = std::max<std::size_t>(samplesIn(arguments.time("attack", 1)), 1);
+    const double closing = std::exp(-1.0 / static_cast<double>(ahead));
+    const double opening = std::exp(-1 / (arguments.time("release", 30) * sampleRate));
+    signal.normalise();
+    auto& [left, right] = signal.channels;
+    std::vector<float> gains(signal.size());
+    double level = 0;
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        const double peak = std::max(std::abs(left[i]), std::abs(right[i]));
+        const double follow = peak > level ? closing : opening;
+        level = follow * level + (1 - follow) * peak;
+        gains[i] = static_cast<float>(level > threshold ? std::pow(threshold / level, slope) : 1);
+    }
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        // The least gain of the stretch ahead, so that it has closed by the time a peak arrives.
+        const float gain = *std::min_element(gains.begin() + i, gains.begin() + std::min(i + ahead, gains.size()));
+        left[i] *= gain;
+        right[i] *= gain;
+    }
+    signal.normalise();
+}
+
 void reverb(Signal& signal, Arguments& arguments, Random& random) {
     Reverb{.tail = arguments.number("tail", 1000, {20, 10'000}) / 1000,
            .wet = arguments.gain("wet", -10),
@@ -49,7 +79,7 @@ void reverb(Signal& signal, Arguments& arguments, Random& random) {
 
 void applyEffect(const std::string& name, Signal& signal, Arguments& arguments, Random& random) {
     static const std::map<std::string, void (*)(Signal&, Arguments&, Random&)> effects{
-        {"filter", filter}, {"boost", boost}, {"saturate", saturate}, {"reverb", reverb}};
+        {"filter", filter}, {"boost", boost}, {"saturate", saturate}, {"compress", compress}, {"reverb", reverb}};
     if (!effects.contains(name))
         throw std::invalid_argument("there is no effect \"" + name + "\"");
     effects.at(name)(signal, arguments, random);

@@ -8,7 +8,7 @@ namespace armavox::synth {
 const SoundClass& soundClassNamed(const std::string& name) {
     static const std::map<std::string, SoundClass> classes{
         {"explosion", {.loudness = -8, .longest = 8, .heardFrom = 300}},
-        {"shot", {.loudness = -15.5, .longest = 4, .heardFrom = 300, .release = 0.004, .crack = 0.002}},
+        {"shot", {.loudness = -14.5, .longest = 4, .heardFrom = 300, .release = 0.004, .crack = 0.002}},
         {"suppressed", {.loudness = -34, .longest = 2, .heardFrom = 300}},
         {"roar", {.loudness = -14, .longest = 12}},
         {"music", {.loudness = -14, .longest = 120}},

@@ -14,6 +14,8 @@ using synth::Filter;
 using synth::samplesIn;
 
 constexpr double onsetLength = 0.04;
+/// A shot's crack is over within this; what rings after it is the blast.
+constexpr double crackLength = 0.002;
 
 /// Two poles `passes` times over; twice, so that little of the other side leaks through.
 Samples filtered(const Samples& sound, double hertz, double Filter::Output::*side, int passes = 2) {
@@ -95,10 +97,29 @@ Onset onsetOf(const Samples& sound) {
         near += std::abs(sample) >= peak / 2 ? 1 : 0;
     }
     const auto count = static_cast<double>(start.size());
+    const std::span<const float> blast = start.subspan(std::min(start.size(), samplesIn(crackLength)));
     return {.peakMilliseconds = 1000 * synth::secondsAt(loudest - start.begin()),
             .crestDecibels = decibelsOf(peak / std::sqrt(square / count)),
             .kurtosis = fourth * count / (square * square),
-            .nearPeakShare = near / count};
+            .nearPeakShare = near / count,
+            .clearDecibels = decibelsOf(peak / synth::peakOf(blast))};
+}
+
+double longestDipOf(const Samples& sound) {
+    const std::size_t window = samplesIn(0.001);
+    std::vector<double> envelope; // in dB, a millisecond at a time from the crack's end
+    for (std::size_t start = samplesIn(crackLength); start + window <= std::min(sound.size(), samplesIn(0.1));
+         start += window)
+        envelope.push_back(10 * std::log10(1e-20 + synth::energyOf(std::span(sound).subspan(start, window))));
+    std::vector<double> after(envelope.size() + 1, -400);
+    for (std::size_t i = envelope.size(); i-- > 0;)
+        after[i] = std::max(after[i + 1], envelope[i]);
+    int longest = 0;
+    for (std::size_t i = 0, run = 0; i < envelope.size(); ++i) {
+        run = envelope[i] < after[i] - 6 ? run + 1 : 0;
+        longest = std::max(longest, static_cast<int>(run));
+    }
+    return longest;
 }
 
 double loudestAbove(const Samples& sound, double hertz, double window) {

@@ -17,8 +17,15 @@ struct Onset {
     double kurtosis;
     /// Of the samples, those within 6 dB of the peak.
     double nearPeakShare;
+    /// How far the peak stands over the loudest of the blast behind the crack's first 2 ms.
+    double clearDecibels;
 };
 Onset onsetOf(const Samples& sound);
+
+/// In ms: over the 100 ms after a shot's crack, the longest stretch in which its envelope lies more than 6 dB under
+/// what it comes back up to, as a compressor that pumps leaves it. A contact that comes late to a dying blast makes
+/// one too.
+double longestDipOf(const Samples& sound);
 
 /// In dB of full scale: the RMS of the loudest `window` seconds, of all that lies above `hertz`.
 double loudestAbove(const Samples& sound, double hertz, double window);

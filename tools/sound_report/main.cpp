@@ -86,8 +86,12 @@ double slamOf(const synth::Cookbook& cookbook, const std::string& name) {
 
 void reportShots(const Sounds& sounds, const synth::Cookbook& cookbook) {
     std::printf("\nOpen shots: crack in the first 40 ms; level above 300 Hz over the loudest 50 ms, of all takes\n");
-    std::printf("%-18s %6s %6s %6s %6s %6s %8s %6s %6s %6s %5s %6s %5s  %s\n", "sound", "crack", "peak", "crest",
-                "kurt", "near%", "above300", "tail", "<200%", "<300%", "takes", "alike", "slam", "cartridge");
+    std::printf(
+        "clear = the crack's peak over the blast's after 2 ms; dip = the longest stretch of the next 100 ms under "
+        "what the envelope comes back up to by 6 dB, in ms\n");
+    std::printf("%-18s %6s %6s %6s %6s %6s %5s %4s %8s %6s %6s %6s %5s %6s %5s  %s\n", "sound", "crack", "peak",
+                "crest", "kurt", "near%", "clear", "dip", "above300", "tail", "<200%", "<300%", "takes", "alike",
+                "slam", "cartridge");
     std::vector<double> weights, energies;
     std::map<std::string_view, std::pair<double, double>> byCartridge;
     for (const Gun& gun : everyGun()) {
@@ -96,12 +100,14 @@ void reportShots(const Sounds& sounds, const synth::Cookbook& cookbook) {
         double weight = 0;
         for (const Recording& take : shot.takes)
             weight += loudestAbove(monoOf(take), 300, 0.05) / static_cast<double>(shot.takes.size());
-        std::printf("%-18s %6.2f %6.1f %6.1f %6.2f %6.1f %8.1f %6.2f %6.1f %6.1f %5zu %6.2f %5.1f  %s, %.0f J\n",
-                    std::string(gun.fireSound).c_str(), onset.peakMilliseconds, shot.peak, onset.crestDecibels,
-                    onset.kurtosis, percent(onset.nearPeakShare), weight, tailOf(shot.mono),
-                    percent(shareBelow(shot.mono, 200)), percent(shareBelow(shot.mono, 300)), shot.takes.size(),
-                    takeLikeness(shot), slamOf(cookbook, std::string(gun.fireSound)),
-                    std::string(gun.cartridge).c_str(), gun.muzzleEnergy);
+        std::printf(
+            "%-18s %6.2f %6.1f %6.1f %6.2f %6.1f %5.1f %4.0f %8.1f %6.2f %6.1f %6.1f %5zu %6.2f %5.1f  %s, %.0f "
+            "J\n",
+            std::string(gun.fireSound).c_str(), onset.peakMilliseconds, shot.peak, onset.crestDecibels, onset.kurtosis,
+            percent(onset.nearPeakShare), onset.clearDecibels, longestDipOf(shot.mono), weight, tailOf(shot.mono),
+            percent(shareBelow(shot.mono, 200)), percent(shareBelow(shot.mono, 300)), shot.takes.size(),
+            takeLikeness(shot), slamOf(cookbook, std::string(gun.fireSound)), std::string(gun.cartridge).c_str(),
+            gun.muzzleEnergy);
         weights.push_back(weight);
         energies.push_back(gun.muzzleEnergy);
         auto [spread, inserted] = byCartridge.try_emplace(gun.cartridge, weight, weight);

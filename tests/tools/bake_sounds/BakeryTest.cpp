@@ -56,7 +56,7 @@ TEST_F(BakeryTest, AFaultNamesItsFileLineAndSound) {
         {"sound a music\n0 ensemble\n| D4:8 E4:4 |", ":3: in a", "12 sixteenths"},
         {"sound a click", ":1: in a", "silent"},
         {"sound a shot\n0 shock", ":1: in a", "clips"},
-        {"sound a shot\n0 burst decay=100 low=300\n5 shock gain=-4", ":1: in a", "blast reaches the ceiling"},
+        {"sound a shot\n0 burst decay=100 low=300\n5 shock gain=-6", ":1: in a", "blast reaches the ceiling"},
         {"sound a music\n0 ensemble pitch=20 length=12 attack=1 release=1 players=1 times=40 every=1", ":1", "offset"},
         {"sound a click\n30 strike", ":1: in a", "starts late"},
         {"sound a suppressed\n0 stream length=2500", ":1: in a", "cut off"},
@@ -119,6 +119,20 @@ TEST_F(BakeryTest, AShotWhoseCrackIsShavedComesOutAtItsClassLevel) {
     EXPECT_GT(20 * std::log10(peakOf(heard)), -1); // the crack reached the ceiling
     std::ranges::transform(heard, heard.begin(), Band(300, 20'000));
     EXPECT_NEAR(20 * std::log10(loudestRmsOf(heard, samplesIn(0.05))), soundClassNamed("shot").loudness, 0.05);
+}
+
+TEST_F(BakeryTest, ACompressorNarrowsTheGapBetweenALoudAndAQuieterPartByItsRatio) {
+    const auto gapOf = [&](const std::string& effect) {
+        bake("sound a music\n0 stream length=200 low=1000\n200 stream length=200 low=1000 gain=-12\n" + effect);
+        const Samples sound = leftOf("a");
+        const auto levelAt = [&](double start) {
+            return decibelsOf(std::span(sound).subspan(samplesIn(start + 0.05), samplesIn(0.1)));
+        };
+        return levelAt(0) - levelAt(0.2);
+    };
+    const double plain = gapOf("");
+    EXPECT_GT(plain, 6);
+    EXPECT_NEAR(gapOf("then compress threshold=-30 ratio=3 release=5"), plain / 3, 1);
 }
 
 TEST_F(BakeryTest, NotesSoundAtTheirTimeAndPitch) {

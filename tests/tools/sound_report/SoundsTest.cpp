@@ -55,6 +55,24 @@ TEST(Shots, EveryTakeCracksWithinTwoMillisecondsAndStandsClearOfTheBlast) {
         }
 }
 
+TEST(Shots, WeightFollowsMuzzleEnergyOnAPhonesSpeakerOneCartridgeOneWeight) {
+    std::vector<double> weights, energies;
+    std::map<std::string_view, std::vector<double>> byCartridge;
+    for (const Gun& gun : everyGun()) {
+        double weight = 0;
+        const std::vector<Samples> takes = takesHeard(gun.fireSound);
+        for (const Samples& take : takes)
+            weight += loudestAbove(take, 300, 0.05) / static_cast<double>(takes.size());
+        weights.push_back(weight);
+        energies.push_back(gun.muzzleEnergy);
+        byCartridge[gun.cartridge].push_back(weight);
+    }
+    EXPECT_GE(rankCorrelationOf(weights, energies), 0.9);
+    EXPECT_EQ(everyGun()[std::ranges::max_element(weights) - weights.begin()].fireSound, "m2Browning_Fire");
+    for (const auto& [cartridge, alike] : byCartridge)
+        EXPECT_LT(std::ranges::max(alike) - std::ranges::min(alike), 0.2) << cartridge;
+}
+
 TEST(Shots, ASuppressedShotIsTwelveDecibelsUnderTheOpenOne) {
     for (const auto& [suppressed, open] :
          {std::pair{"ppk_Fire_Suppressed", "ppk_Fire"}, {"sten_Fire_Silenced", "sten_Fire"}})
