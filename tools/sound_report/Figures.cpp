@@ -268,15 +268,22 @@ Tone toneOf(const Samples& sound) {
 
     // A partial is a bin above its neighbours within 50 Hz; the strongest three, with their skirts, make the tone.
     constexpr std::size_t skirt = 8;
-    std::vector<double> partials;
+    std::vector<std::pair<double, std::size_t>> partials; // energy and bin
     for (std::size_t i = skirt; i + skirt < power.size(); ++i)
         if (power[i] == *std::max_element(power.begin() + i - skirt, power.begin() + i + skirt + 1))
-            partials.push_back(std::accumulate(power.begin() + i - 2, power.begin() + i + 3, 0.0));
+            partials.emplace_back(std::accumulate(power.begin() + i - 2, power.begin() + i + 3, 0.0), i);
     std::ranges::sort(partials, std::greater{});
-    const double strongest =
-        std::accumulate(partials.begin(), partials.begin() + std::min<std::size_t>(3, partials.size()), 0.0);
-    const auto strong = std::ranges::count_if(partials, [&](double energy) { return energy >= partials[0] / 100; });
-    return {.tonality = strongest / total, .partials = static_cast<int>(strong)};
+    double strongest = 0;
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, partials.size()); ++i)
+        strongest += partials[i].first;
+    int strong = 0;
+    std::size_t highest = 0;
+    for (const auto& [energy, bin] : partials)
+        if (energy >= partials[0].first / 100)
+            ++strong, highest = std::max(highest, bin);
+    return {.tonality = strongest / total,
+            .partials = strong,
+            .highestHertz = static_cast<double>(highest) * sampleRate / size};
 }
 
 double correlationOf(std::span<const float> a, std::span<const float> b) {

@@ -40,6 +40,8 @@ double tickOf(const Samples& sound);
 struct Tone {
     double tonality;
     int partials;
+    /// Of those partials, the highest: above 5 kHz a phone's speaker makes a ringing part tick.
+    double highestHertz;
 };
 Tone toneOf(const Samples& sound);
 

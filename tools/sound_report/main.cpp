@@ -155,9 +155,11 @@ double shotPeakFor(const std::string& name, const Sounds& sounds) {
 }
 
 void reportHandling(const Sounds& sounds) {
-    std::printf("\nHandling: peak against the gun's shot; tick = peak above 5 kHz over the peak below\n");
-    std::printf("%-30s %7s %7s %6s %6s %6s %4s %5s %6s\n", "sound", "peak", "shot", "under", "tick", "tone", "prt",
-                "takes", "alike");
+    std::printf(
+        "\nHandling: peak against the gun's shot; tick = peak above 5 kHz over the peak below; top = the highest "
+        "partial within 20 dB of the strongest, in Hz\n");
+    std::printf("%-30s %7s %7s %6s %6s %6s %4s %6s %5s %6s\n", "sound", "peak", "shot", "under", "tick", "tone", "prt",
+                "top", "takes", "alike");
     int ticks = 0, over = 0;
     for (const auto& [name, sound] : sounds) {
         if (!isHandling(sound))
@@ -167,8 +169,9 @@ void reportHandling(const Sounds& sounds) {
         const Tone tone = toneOf(sound.mono);
         ticks += tick > 0 ? 1 : 0;
         over += sound.peak > shot ? 1 : 0;
-        std::printf("%-30s %7.1f %7.1f %6.1f %6.1f %6.2f %4d %5zu %6.2f\n", name.c_str(), sound.peak, shot,
-                    shot - sound.peak, tick, tone.tonality, tone.partials, sound.takes.size(), takeLikeness(sound));
+        std::printf("%-30s %7.1f %7.1f %6.1f %6.1f %6.2f %4d %6.0f %5zu %6.2f\n", name.c_str(), sound.peak, shot,
+                    shot - sound.peak, tick, tone.tonality, tone.partials, tone.highestHertz, sound.takes.size(),
+                    takeLikeness(sound));
     }
     std::printf("handling sounds with a tick above their content: %d; peaking above their gun's shot: %d\n", ticks,
                 over);

@@ -96,11 +96,12 @@ TEST(Handling, NoTakeOfAnyHandlingSoundTicksAboveWhatItsPartsSay) {
             EXPECT_LT(tickOf(take), 0) << recipe->name;
 }
 
-TEST(Handling, APingRingsWithSeveralPartialsNotOneTone) {
+TEST(Handling, APingRingsWithSeveralPartialsNotOneToneAllUnderFiveKilohertz) {
     for (const char* ping : {"garand_Ping", "kar98k_SC_Out", "type97Grenade_Pin_Out"}) {
         const Tone tone = toneOf(takesHeard(ping)[0]);
         EXPECT_GE(tone.partials, 6) << ping;
         EXPECT_LT(tone.tonality, 0.85) << ping;
+        EXPECT_LT(tone.highestHertz, 5000) << ping; // where a phone's speaker would make it tick
     }
 }
 
