@@ -103,14 +103,14 @@ TEST_F(Desktop, TheRightButtonHoldsTheGarandsRodBackWhileTheLeftOneTapsItsLatch)
     wait(400ms);
     click(SDL_BUTTON_LEFT, middleOf("mc_hitbox_Reload"));
     EXPECT_EQ(gun().bulletCount(), 0);
-    EXPECT_FALSE(gun().magazineInGun);
+    EXPECT_FALSE(gun().magazineInGun());
     EXPECT_NE(gun().find("garand_ClipAll"), nullptr); // thrown out, with the seven rounds left in it
     const double heldAt = gun()["mc_ChargingHandle"].x();
     wait(500ms);
     EXPECT_EQ(gun()["mc_ChargingHandle"].x(), heldAt);
     click(SDL_BUTTON_RIGHT, drawnBack); // lifts the finger that held it
     wait(500ms);
-    EXPECT_TRUE(gun().boltReleaseEngaged);
+    EXPECT_TRUE(gun().boltReleaseEngaged());
 }
 
 } // namespace

@@ -115,10 +115,10 @@ void DoubleActionPistol::tweenChargingHandleClosed() {
 
     if (action.behindLock() > 0 && staysOpen())
         action.holdOpen(true);
-    const double target = boltReleaseEngaged ? action.chargingHandleLock : action.chargingHandleClosed;
+    const double target = boltReleaseEngaged() ? action.chargingHandleLock : action.chargingHandleClosed;
     if (target - action.handle.x() > slack)
         action.boltLockForwardSound.play();
-    if (!boltReleaseEngaged && onSafe())
+    if (!boltReleaseEngaged() && onSafe())
         lock.decockHandle();
 
     action.springHandleTo(target, springTime);
@@ -144,7 +144,7 @@ void DoubleActionPistol::extractAndFeed() {
 
 void DoubleActionPistol::holdOpenWhenEmpty() {
     const bool lastRoundFired = action.behindLock() >= 0 && triggerTouched() && staysOpen();
-    const bool pushedAgainstStop = action.behindLock() < 0 && boltReleaseEngaged;
+    const bool pushedAgainstStop = action.behindLock() < 0 && boltReleaseEngaged();
     if (lastRoundFired || pushedAgainstStop) {
         action.holdOpen(true);
         action.snapToLock();

@@ -53,7 +53,7 @@ private:
     void wireSelector();
 
     void fl_StopFire() override;
-    bool lockIsSet() const override { return isCocked; }
+    bool lockIsSet() const override { return isCocked(); }
     void pressed() override;
     void squeeze() override;
     void jammed() override;

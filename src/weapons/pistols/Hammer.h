@@ -35,7 +35,7 @@ public:
 
 private:
     Tween& moveTo(double rotation, Duration time, bool cocked) {
-        gun_.isCocked = cocked;
+        cocked ? gun_.cock() : gun_.letDown();
         return gun_.scope.tween(clip, time, {.rotation = rotation});
     }
 

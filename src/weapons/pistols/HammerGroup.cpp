@@ -21,7 +21,7 @@ void HammerGroup::pull(const Action& fire) {
         fire();
         slamCockingHandle();
     };
-    if (gun_.isCocked) {
+    if (gun_.isCocked()) {
         fall();
     } else {
         hammer.cock(snap);
@@ -30,12 +30,12 @@ void HammerGroup::pull(const Action& fire) {
 }
 
 void HammerGroup::triggerReleased() {
-    gun_.trigger.moveTo(gun_.isCocked ? sheet_.triggerRestingBack : 0, snap);
+    gun_.trigger.moveTo(gun_.isCocked() ? sheet_.triggerRestingBack : 0, snap);
 }
 
 void HammerGroup::cockedByShot() {
     pendingFall_.clear();
-    gun_.isCocked = true;
+    gun_.cock();
 }
 
 void HammerGroup::followSlide() {
@@ -44,7 +44,7 @@ void HammerGroup::followSlide() {
             cockHandle();
             canBeDecocked_ = true;
         }
-    } else if (gun_.onSafe() && gun_.isCocked && canBeDecocked_) {
+    } else if (gun_.onSafe() && gun_.isCocked() && canBeDecocked_) {
         decockHandle();
         canBeDecocked_ = false;
     }
@@ -61,13 +61,13 @@ void HammerGroup::decockHandle() {
 }
 
 void HammerGroup::safetyApplied() {
-    if (gun_.isCocked || !hammer.isDown())
+    if (gun_.isCocked() || !hammer.isDown())
         decockHandle();
 }
 
 void HammerGroup::fl_CockandDecock() {
     gun_.actionMovesByHand();
-    if (!gun_.isCocked) {
+    if (!gun_.isCocked()) {
         cockHandle();
         hammer.cockingGunSound.play();
     } else if (!gun_.onSafe()) {
@@ -85,16 +85,16 @@ void HammerGroup::cockHandle() {
             moveTrigger(triggerLastRotation);
         }
     });
-    gun_.isCocked = !refused;
+    refused ? gun_.letDown() : gun_.cock();
     moveTrigger(sheet_.triggerRestingBack);
 }
 
 void HammerGroup::slamCockingHandle() {
     hammer.decockingGunSound.play();
-    if (gun_.isCocked && gun_.action.drawn() <= slideHomeWithin)
+    if (gun_.isCocked() && gun_.action.drawn() <= slideHomeWithin)
         hammer.lower(snap);
     if (gun_.action.drawn() != 0)
-        gun_.isCocked = true;
+        gun_.cock();
 }
 
 void HammerGroup::moveTrigger(double travel) {

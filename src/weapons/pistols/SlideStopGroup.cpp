@@ -15,7 +15,7 @@ SlideStopGroup::SlideStopGroup(Firearm& gun, BoundedHandleDrag& slide, const Sli
 
 void SlideStopGroup::fl_BoltReleaseFunction() {
     gun_.actionMovesByHand();
-    if (gun_.boltReleaseEngaged)
+    if (gun_.boltReleaseEngaged())
         releaseBolt();
     else if (canLockByHand())
         lockByHand();
@@ -43,7 +43,7 @@ void SlideStopGroup::releaseBolt() {
 }
 
 void SlideStopGroup::showLever() {
-    lever.showFrame(gun_.boltReleaseEngaged ? "BoltReleaseOpen" : "BoltReleaseClosed");
+    lever.showFrame(gun_.boltReleaseEngaged() ? "BoltReleaseOpen" : "BoltReleaseClosed");
 }
 
 } // namespace armavox

@@ -50,7 +50,7 @@ BoltActionMechanism::BoltActionMechanism(WeaponHost& host, const BoltActionSheet
       safetyBox_((*this)["mc_hitbox_Safety"]), cockedIndicatorInitialX_(cockingPiece.x()),
       boltLockForwardDrySound_(sound(sheet.boltLockForwardDrySound)), fireSelectSound_(sound("kar98k_Safety_Select")),
       strikerFallSound_(sound(sheet.dryFireSound)) {
-    isCocked = true;
+    cock();
     safety.showFrame("safe");
     chamber.empty();
     wireHandle();
@@ -88,7 +88,8 @@ void BoltActionMechanism::wireSafety() {
 
 /// The safety locks the cocking piece, so it turns only while that is held back on a locked action.
 void BoltActionMechanism::fl_EngageSafe() {
-    if (!touchBegainOnSelector_ || !isCocked || !handle.isDown() || action.drawn() >= strikerTravel || safety.playing())
+    if (!touchBegainOnSelector_ || !isCocked() || !handle.isDown() || action.drawn() >= strikerTravel ||
+        safety.playing())
         return;
     selectFiringMode(onSafe() ? FiringMode::semi : FiringMode::safe);
     safety.play();
@@ -112,8 +113,8 @@ void BoltActionMechanism::squeeze() {
 
 void BoltActionMechanism::cycleTheBolt() {
     const bool locked = handle.isDown() && action.drawn() <= endZone;
-    if (locked && isCocked) {
-        isCocked = false;
+    if (locked && isCocked()) {
+        letDown();
         strikerFallSound_.play();
     }
     action.shutOffTimer();
@@ -136,8 +137,8 @@ void BoltActionMechanism::monitorBoltActivity() {
 /// On the way home the sear catches the cocking piece, and the bolt closes without it.
 void BoltActionMechanism::cockOnOpening() {
     if (action.drawn() >= strikerTravel)
-        isCocked = true;
-    cockingPiece.setX(cockedIndicatorInitialX_ - std::max(action.drawn(), isCocked ? strikerTravel : 0));
+        cock();
+    cockingPiece.setX(cockedIndicatorInitialX_ - std::max(action.drawn(), isCocked() ? strikerTravel : 0));
 }
 
 void BoltActionMechanism::extractAndFeed() {

@@ -16,7 +16,7 @@ OperatingRod::OperatingRod(StageGun& gun, BoltGroup& action, Duration springTime
     drag.released.listen(gun.scope, [this] { tweenChargingHandleClosed(); });
     action.running.listen(gun.scope, [this](double handleX, Duration time) { tiltBolt(tiltsAt(handleX), time); });
     action.holdChanged.listen(gun.scope, [this] {
-        drag.limitTo(gun_.boltReleaseEngaged ? action_.chargingHandleLock : action_.chargingHandleClosed);
+        drag.limitTo(gun_.boltReleaseEngaged() ? action_.chargingHandleLock : action_.chargingHandleClosed);
     });
 }
 
@@ -40,7 +40,7 @@ void OperatingRod::tweenChargingHandleClosed() {
         action_.shutOffTimer();
         return;
     }
-    const double rest = gun_.boltReleaseEngaged ? action_.chargingHandleLock : action_.chargingHandleClosed;
+    const double rest = gun_.boltReleaseEngaged() ? action_.chargingHandleLock : action_.chargingHandleClosed;
     action_.springHandleTo(rest, springTime_);
 }
 

@@ -31,7 +31,10 @@ void StripperClip::enter(State state) {
     motion_.clear();
     shake_.rest();
     initialMagFingerLocation_.reset();
-    gun_.magazineIsAnimating = state == State::seating || state == State::stripping;
+    if (state == State::seating || state == State::stripping)
+        gun_.magazineStartsMoving();
+    else
+        gun_.magazineComesToRest();
     // A fading clip must not take the finger from the handle that is pushing it out.
     clip.setInput(state != State::withdrawing);
 }
@@ -59,7 +62,7 @@ void StripperClip::reloadMagazine() {
 
 void StripperClip::lockMagazine() {
     state_ = State::seated; // a finger that landed meanwhile may go on to strip it
-    gun_.magazineIsAnimating = false;
+    gun_.magazineComesToRest();
     if (gun_.options.autoReload)
         loadInStripperRounds();
 }
@@ -72,7 +75,7 @@ void StripperClip::loadInStripperRounds() {
 
 void StripperClip::setRoundsLoadedTrue() {
     state_ = State::stripped;
-    gun_.magazineIsAnimating = false;
+    gun_.magazineComesToRest();
     gun_.fillMagazine();
     if (gun_.options.autoReload || !waitsWhenEmptied())
         throwOut();

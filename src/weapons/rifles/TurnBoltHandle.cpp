@@ -59,7 +59,7 @@ void TurnBoltHandle::fl_DragChargingHandleEnd() {
 }
 
 void TurnBoltHandle::drag(TouchId finger) {
-    const bool heldByClip = sheet_.whileLoading == TurnBoltSheet::WhileLoading::held && gun_.magazineIsAnimating;
+    const bool heldByClip = sheet_.whileLoading == TurnBoltSheet::WhileLoading::held && gun_.magazineIsAnimating();
     if (!canDragBolt_) {
         gun_.surroundings.fingers.stopDrag(bolt_.handle);
     } else if (!gun_.onSafe() && !heldByClip) {

@@ -24,7 +24,7 @@ void SubmachineGun::workSear() {
         return;
     if (action.behindLock() > 0)
         action.holdOpen(true);
-    else if (boltReleaseEngaged)
+    else if (boltReleaseEngaged())
         action.snapToLock();
 }
 

@@ -34,7 +34,7 @@ bool boltIsRaised(const StageGun& gun) {
 }
 
 bool thumbIsClearOfSlide(const StageGun& gun) {
-    return gun.symbol().name == "m1911_All" && (gun.boltReleaseEngaged || gun.rifleIsJammed());
+    return gun.symbol().name == "m1911_All" && (gun.boltReleaseEngaged() || gun.rifleIsJammed());
 }
 
 bool isShut(const StageGun& gun) {
@@ -54,8 +54,8 @@ constexpr Excuse excuses[] = {
     {"mc_hitbox_Semi", thumbIsClearOfSlide},
     {"mc_hitbox_CockingHandle", thumbIsClearOfSlide},
     {"mc_hitbox_Auto", [](const StageGun& gun) { return gun.symbol().name == "Luger_All"; }},
-    {"mc_hitbox_Reload", [](const StageGun& gun) { return gun.symbol().name == "garand_All" && !gun.magazineInGun; }},
-    {"mc_MagWipe_HitBox", [](const StageGun& gun) { return gun.magazineInGun; }},
+    {"mc_hitbox_Reload", [](const StageGun& gun) { return gun.symbol().name == "garand_All" && !gun.magazineInGun(); }},
+    {"mc_MagWipe_HitBox", [](const StageGun& gun) { return gun.magazineInGun(); }},
     {"hitbox_FoldingStock", [](const StageGun& gun) { return !gun["mc_FoldingStock"].visible(); }},
     {"hitbox_CoverButton", [](const StageGun& gun) { return isSet(gun, "coverOpen"); }},
     {"mc_hitbox_BeltTrack", isShut},
@@ -114,7 +114,7 @@ private:
         note(gun.repeatCycle() && gun.onAutomatic(), "the trigger held");
         if (const auto* firearm = dynamic_cast<const Firearm*>(&gun))
             noteAction(*firearm);
-        note(gun.magazineIsAnimating, "the magazine moving");
+        note(gun.magazineIsAnimating(), "the magazine moving");
         for (const std::string_view motion :
              {"triggerPressed", "grenadeActivated", "barrelGrab", "ejectedRoundsAnimating"})
             note(isSet(gun, motion), motion);

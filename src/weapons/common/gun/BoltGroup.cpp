@@ -42,7 +42,7 @@ Tween& BoltGroup::throwBoltAlone(double boltX, Duration time) {
 }
 
 void BoltGroup::pickUpBolt() {
-    if (bolt.x() >= boltXFor(handle.x()) && !gun_.boltReleaseEngaged && !gun_.triggerTouched())
+    if (bolt.x() >= boltXFor(handle.x()) && !gun_.boltReleaseEngaged() && !gun_.triggerTouched())
         carriesBolt_ = true;
     if (carriesBolt_)
         boltFollowsHandle();
@@ -71,7 +71,7 @@ void BoltGroup::snapToLock() {
 }
 
 void BoltGroup::holdOpen(bool held) {
-    if (std::exchange(gun_.boltReleaseEngaged, held) != held)
+    if (std::exchange(gun_.boltReleaseEngaged_, held) != held)
         holdChanged();
 }
 

@@ -58,7 +58,7 @@ void Chamber::stick(const StuckCase& pose) {
 }
 
 void Chamber::extract() {
-    if (gun_.magazineInGun)
+    if (gun_.magazineInGun())
         roundCanTweenUp = true;
     stage();
     if (!roundHasEjected)
@@ -66,9 +66,9 @@ void Chamber::extract() {
 }
 
 bool Chamber::feed(Duration time) {
-    if (!gun_.magazineInGun || !std::exchange(roundCanTweenUp, false))
+    if (!gun_.magazineInGun() || !std::exchange(roundCanTweenUp, false))
         return false;
-    if (gun_.bulletCount() <= 0 || gun_.boltReleaseEngaged)
+    if (gun_.bulletCount() <= 0 || gun_.boltReleaseEngaged())
         return false;
     show();
     showLive();

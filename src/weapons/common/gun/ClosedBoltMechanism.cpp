@@ -17,7 +17,7 @@ void ClosedBoltMechanism::fl_FireTheGun() {
 }
 
 bool ClosedBoltMechanism::canFire() const {
-    return repeatCycle() && !onSafe() && !rifleIsJammed() && !boltReleaseEngaged && chamber.holdsLiveRound() &&
+    return repeatCycle() && !onSafe() && !rifleIsJammed() && !boltReleaseEngaged() && chamber.holdsLiveRound() &&
            action.drawn() <= cycle.firesWithin && lockIsSet();
 }
 

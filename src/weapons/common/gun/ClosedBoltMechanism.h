@@ -32,7 +32,7 @@ struct ClosedBoltCycle {
 ///     endOfCycle      the next round is fed; the burst goes on, or ends, and home
 class ClosedBoltMechanism : public Firearm {
 public:
-    bool isReady() const override { return chamber.holdsLiveRound() && !boltReleaseEngaged; }
+    bool isReady() const override { return chamber.holdsLiveRound() && !boltReleaseEngaged(); }
 
 protected:
     ClosedBoltMechanism(WeaponHost& host, const FirearmSheet& sheet, const ClosedBoltCycle& cycle);
@@ -52,7 +52,7 @@ protected:
     void endOfCycle();
 
     /// Whether the action stays open after the shot just fired.
-    virtual bool staysOpen() const { return bulletCount() == 0 && magazineInGun; }
+    virtual bool staysOpen() const { return bulletCount() == 0 && magazineInGun(); }
     virtual bool burstGoesOn() const { return onAutomatic() && repeatCycle(); }
     /// After the last round the light stays on a little, rather than going out with the burst.
     virtual bool lastLightLingers() const { return false; }

@@ -43,7 +43,7 @@ void DetachedHandleGun::handleLetGo() {
     if (action.shortOfOpen() <= catchesWithin_) {
         action.holdOpen(true);
         throwBolt(action.chargingHandleLock, springTime);
-    } else if (action.carriesBolt() && !boltReleaseEngaged) {
+    } else if (action.carriesBolt() && !boltReleaseEngaged()) {
         easeHome();
     }
 }

@@ -46,9 +46,9 @@ void MagazineFeed::followPushesPastTop() {
 
 void MagazineFeed::fl_ReloadMagazine() {
     magReleaseButtonSound_.play();
-    if (gun_.magazineIsAnimating)
+    if (gun_.magazineIsAnimating())
         return;
-    if (gun_.magazineInGun)
+    if (gun_.magazineInGun())
         unloadMagazine();
     else
         reloadMagazine();
@@ -71,7 +71,7 @@ void MagazineFeed::showWhenRunDry() {
 void MagazineFeed::unloadMagazine(AutoReload autoReload) {
     shake_.watch();
     magEjectSound_.play();
-    gun_.magazineIsAnimating = true;
+    gun_.magazineStartsMoving();
     if (const auto& side = sheet_.sideEntry) {
         gun_.scope.tween(magazine, side->drawTime, {.scaleX = side->scale, .scaleY = side->scale})
             .then([this, autoReload] { tweenDownMagazine(autoReload); });
@@ -96,7 +96,8 @@ void MagazineFeed::tweenDownMagazine(AutoReload autoReload) {
 }
 
 void MagazineFeed::refillMagazine(AutoReload autoReload) {
-    gun_.magazineInGun = gun_.magazineIsAnimating = false;
+    gun_.magazineLeavesGun();
+    gun_.magazineComesToRest();
     fl_ResetInitialMagTouch();
     showSwipeBox(true);
     topRound.show();
@@ -111,7 +112,7 @@ void MagazineFeed::reloadMagazine() {
         return;
     showSwipeBox(false);
     magInsertSound_.play();
-    gun_.magazineIsAnimating = true;
+    gun_.magazineStartsMoving();
     gun_.scope.tween(magazine, sheet_.insertTime, seatedPose).then([this] { flipMagazineSideways(); });
     if (grip_)
         gun_.scope.tween(*grip_, 400ms, {.alpha = 1}).delay(sheet_.seeThrough->returnDelay);
@@ -128,15 +129,14 @@ void MagazineFeed::flipMagazineSideways() {
 void MagazineFeed::lockMagazine() {
     shake_.rest();
     fl_ResetInitialMagTouch();
-    gun_.magazineIsAnimating = false;
-    gun_.magazineInGun = true;
+    gun_.seatMagazine();
     gun_.fillMagazine();
     chamber_.roundCanTweenUp = false; // the bolt must go back for the first round
     seated();
 }
 
 void MagazineFeed::fl_RegisterInitialMagTouch(const TouchEvent& touch) {
-    initialMagFingerLocation_ = touch.stage.y + (gun_.magazineInGun ? 1 : -1) * sheet_.swipe.distance;
+    initialMagFingerLocation_ = touch.stage.y + (gun_.magazineInGun() ? 1 : -1) * sheet_.swipe.distance;
 }
 
 void MagazineFeed::fl_FingerMovesUpOnMagazine(const TouchEvent& touch) {

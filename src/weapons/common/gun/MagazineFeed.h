@@ -60,7 +60,7 @@ public:
     /// Forgets a swipe that is under way.
     void fl_ResetInitialMagTouch() { initialMagFingerLocation_.reset(); }
 
-    bool isOut() const { return !gun_.magazineInGun && !gun_.magazineIsAnimating; }
+    bool isOut() const { return !gun_.magazineInGun() && !gun_.magazineIsAnimating(); }
     void report(Readout& readout) const;
 
     Clip& magazine;

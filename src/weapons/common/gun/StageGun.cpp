@@ -75,11 +75,11 @@ void StageGun::report(Readout& readout) const {
     readout.word("firingMode", modes[static_cast<std::size_t>(firingMode_)]);
     readout.number("bulletCount", bulletCount_);
     readout.number("stageGunX", stageGunX());
-    readout.flag("magazineInGun", magazineInGun);
-    readout.flag("magazineIsAnimating", magazineIsAnimating);
+    readout.flag("magazineInGun", magazineInGun_);
+    readout.flag("magazineIsAnimating", magazineIsAnimating_);
     readout.flag("rifleIsJammed", rifleIsJammed_);
-    readout.flag("boltReleaseEngaged", boltReleaseEngaged);
-    readout.flag("isCocked", isCocked);
+    readout.flag("boltReleaseEngaged", boltReleaseEngaged_);
+    readout.flag("isCocked", isCocked_);
     readout.flag("repeatCycle", repeatCycle_);
     readout.flag("triggerTouched", triggerTouched_);
     readout.flag("manualEject", manualEject_);

@@ -26,11 +26,6 @@ public:
     GunOptions options;
     int magazineSize = 0; ///< what the fitted magazine, clip or belt holds when ammunition is not unlimited
 
-    bool magazineInGun = true; ///< still true while the magazine drops
-    bool magazineIsAnimating = false;
-    bool boltReleaseEngaged = false; ///< the action is held open
-    bool isCocked = false;
-
     /// In magazine and chamber together; a fired case counts until it is thrown.
     int bulletCount() const { return bulletCount_; }
     /// A magazine, clip or belt has gone in, full.
@@ -76,9 +71,32 @@ public:
         manualEject_ = true;
     }
 
+    /// The magazine, clip or belt is in the gun, and still is while it drops.
+    bool magazineInGun() const { return magazineInGun_; }
+    /// A magazine, clip or belt is on its way in or out.
+    bool magazineIsAnimating() const { return magazineIsAnimating_; }
+    void magazineStartsMoving() { magazineIsAnimating_ = true; }
+    void magazineComesToRest() { magazineIsAnimating_ = false; }
+    /// It has come off the gun, whether or not it is still on its way down.
+    void magazineLeavesGun() { magazineInGun_ = false; }
+    /// It has come to rest in its place in the gun.
+    void seatMagazine() {
+        magazineComesToRest();
+        magazineInGun_ = true;
+    }
+
+    /// The action is held open. Only the bolt group holds it or lets it go, and tells whatever shows it.
+    bool boltReleaseEngaged() const { return boltReleaseEngaged_; }
+
+    /// The hammer or striker stands drawn back, ready to fall. Its clip, if it has one, is its lock's to move.
+    bool isCocked() const { return isCocked_; }
+    void cock() { isCocked_ = true; }
+    /// It has fallen, or been let down.
+    void letDown() { isCocked_ = false; }
+
     bool onSafe() const { return firingMode_ == FiringMode::safe; }
     bool onAutomatic() const { return firingMode_ == FiringMode::automatic || firingMode_ == FiringMode::autoslow; }
-    bool magazineIsSeated() const { return magazineInGun && !magazineIsAnimating; }
+    bool magazineIsSeated() const { return magazineInGun_ && !magazineIsAnimating_; }
 
     /// Whether it has been loaded, so that a change to or from unlimited ammunition changes its count.
     virtual bool isLoaded() const { return magazineIsSeated(); }
@@ -124,6 +142,8 @@ protected:
     void setUp() override;
 
 private:
+    friend class BoltGroup;
+
     void place(double restX, double recoilOffset);
 
     GunOptions defaults_;
@@ -133,6 +153,10 @@ private:
     bool repeatCycle_ = false;
     bool triggerTouched_ = false;
     bool manualEject_ = false;
+    bool magazineInGun_ = true;
+    bool magazineIsAnimating_ = false;
+    bool boltReleaseEngaged_ = false;
+    bool isCocked_ = false;
     double stageGunX_ = 0;
     double recoilOffset_ = 0;
 };

@@ -33,7 +33,7 @@ void MagazineSwapAccessory::toggleAndStore() {
 }
 
 void MagazineSwapAccessory::toggle() {
-    magazineAnimating_ = panel.gun.magazineInGun;
+    magazineAnimating_ = panel.gun.magazineInGun();
     if (panel.gun.magazineIsSeated())
         swap_.magazine.unloadMagazine();
     panel.scope.after(magazineAnimating_ ? magazineDropsOut : magazineChanges, [this] { setMagAnimatingFalse(); });
@@ -46,7 +46,7 @@ void MagazineSwapAccessory::setMagAnimatingFalse() {
     refillSeatedMagazine(heldBefore);
     accyShuffleSound_.play();
     storeChoice();
-    if (!panel.gun.magazineInGun && !panel.gun.options.autoReload)
+    if (!panel.gun.magazineInGun() && !panel.gun.options.autoReload)
         panel.scope.after(reloadWaits, [this] { swap_.magazine.reloadMagazine(); }); // unless the user has been quicker
 }
 

@@ -125,7 +125,7 @@ void StageBuilder::onKeyDown(Key key) {
 
 void StageBuilder::unloadMagOnStart() {
     gun_.unloadMagOnStart();
-    if (gun_.magazineIsAnimating) {
+    if (gun_.magazineIsAnimating()) {
         gun_.options.autoReload = false;
         scope_.after(1s, [this] { UpdateCheckboxes(); });
     }

@@ -107,7 +107,7 @@ void Luger_All::thrownBack() {
 }
 
 void Luger_All::caseThrown() {
-    if (boltReleaseEngaged)
+    if (boltReleaseEngaged())
         action.boltLockForwardSound.play(); // doubled, so that the hold-open is heard through the shot
 }
 
@@ -131,7 +131,7 @@ void Luger_All::tweenChargingHandleClosed() {
     if (toggle.frame() >= Toggle::lockFrame && staysOpen()) {
         action.runTo(action.chargingHandleLock, 100ms);
         toggle.show("handleLocked");
-    } else if (!boltReleaseEngaged || !magazineInGun) {
+    } else if (!boltReleaseEngaged() || !magazineInGun()) {
         action.holdOpen(false);
         if (toggle.frame() < Toggle::firstFrameFarBack)
             toggle.show("handleClosed");
@@ -171,7 +171,7 @@ void Luger_All::extractAndFeed() {
 }
 
 void Luger_All::lockOpenWhenEmpty() {
-    if (toggle.frame() >= Toggle::catchFrame && staysOpen() && !boltReleaseEngaged) {
+    if (toggle.frame() >= Toggle::catchFrame && staysOpen() && !boltReleaseEngaged()) {
         action.holdOpen(true);
         if (triggerTouched()) {
             toggle.show("handleLocked");
@@ -181,7 +181,7 @@ void Luger_All::lockOpenWhenEmpty() {
     }
     if (toggle.frame() >= Toggle::lockFrame && !staysOpen())
         action.holdOpen(false);
-    if (toggle.frame() < Toggle::lockFrame && boltReleaseEngaged) {
+    if (toggle.frame() < Toggle::lockFrame && boltReleaseEngaged()) {
         toggle.show("handleLocked");
         action.bolt.setX(action.boltLockX);
     }

@@ -58,7 +58,7 @@ int SteppedToggleHandle::framesFor(Point moved) const {
         const int flicked = drawn > flick ? static_cast<int>(drawn / brisk) : 0;
         return std::max(1 + (moved.x < -brisk ? 2 : 0) + (moved.y < -brisk ? 2 : 0), flicked);
     }
-    if (moved.x >= step || (moved.y >= step && !gun_.boltReleaseEngaged))
+    if (moved.x >= step || (moved.y >= step && !gun_.boltReleaseEngaged()))
         return -1;
     return 0;
 }

@@ -78,7 +78,7 @@ void m1911_All::wireSlide() {
     slide.canDrag = [this] { return !onSafe() && !slideStop.userManuallyLockingBolt(); };
     slide.held.listen(scope, [this] { showThumbBoxes(false); });
     slide.released.listen(scope, [this] {
-        if (!boltReleaseEngaged)
+        if (!boltReleaseEngaged())
             tweenChargingHandleClosed();
     });
 }
@@ -99,7 +99,7 @@ void m1911_All::showThumbBoxes(bool shown) {
 }
 
 void m1911_All::fl_CockandDecock() {
-    if (!isCocked) {
+    if (!isCocked()) {
         cockHandle();
         hammer.cockingGunSound.play();
     } else if (slideIsHome()) {
@@ -122,8 +122,8 @@ void m1911_All::slamCockingHandle() {
     monitorBoltActivity();
     // In quick fire the hammer is still on its way back, or the trigger forward, and the hammer is not seen to fall.
     if (action.drawn() != 0)
-        isCocked = true;
-    else if (isCocked && trigger.travel() == 0 && hammer.clip.rotation() == hammer.cockedRotation)
+        cock();
+    else if (isCocked() && trigger.travel() == 0 && hammer.clip.rotation() == hammer.cockedRotation)
         hammer.lower(10ms);
 }
 
@@ -188,7 +188,7 @@ void m1911_All::monitorBoltActivity() {
 
 void m1911_All::workSlideStop() {
     const bool lastRoundFired = chamber.lead() <= 0 && triggerTouched() && staysOpen();
-    const bool pushedAgainstStop = boltReleaseEngaged && action.behindLock() <= 0;
+    const bool pushedAgainstStop = boltReleaseEngaged() && action.behindLock() <= 0;
     if (lastRoundFired || pushedAgainstStop) {
         action.holdOpen(true);
         action.snapToLock();

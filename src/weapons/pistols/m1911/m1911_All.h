@@ -36,7 +36,7 @@ private:
     void decockHandle();
     void slamCockingHandle();
 
-    bool lockIsSet() const override { return isCocked; }
+    bool lockIsSet() const override { return isCocked(); }
     void pressed() override;
     void squeeze() override;
     void fired() override;

@@ -28,7 +28,7 @@ void RevolverLock::fl_TriggerTouchBegin() {
     triggerHeld_ = true;
     if (hammerAnimating_)
         return;
-    if (gun_.isCocked) {
+    if (gun_.isCocked()) {
         slamHammer();
     } else {
         cockHammer();
@@ -39,13 +39,13 @@ void RevolverLock::fl_TriggerTouchBegin() {
 void RevolverLock::fl_TriggerTouchEnd() {
     triggerHeld_ = false;
     if (!hammerAnimating_)
-        trigger_.moveTo(gun_.isCocked ? triggerCocked : 0, triggerReturnTime);
+        trigger_.moveTo(gun_.isCocked() ? triggerCocked : 0, triggerReturnTime);
 }
 
 void RevolverLock::fl_HammerTouchBegin() {
     if (hammerAnimating_)
         return;
-    if (gun_.isCocked)
+    if (gun_.isCocked())
         decockHammer();
     else
         cockHammer();
@@ -54,7 +54,7 @@ void RevolverLock::fl_HammerTouchBegin() {
 void RevolverLock::cockHammer() {
     cockingSound_.play();
     hammerAnimating_ = true;
-    gun_.isCocked = true;
+    gun_.cock();
     swing(true, cockingSpeed);
     trigger_.moveTo(triggerCocked, cockingSpeed);
     cocking();
@@ -70,7 +70,7 @@ void RevolverLock::decockHammer() {
 void RevolverLock::slamHammer() {
     trigger_.click();
     hammerAnimating_ = false;
-    gun_.isCocked = false; // at once, so that a trigger let go during the fall does not stay back
+    gun_.letDown(); // at once, so that a trigger let go during the fall does not stay back
     swing(false, fallTime);
     if (triggerHeld_)
         trigger_.moveTo(triggerPulled, fallTime);
@@ -82,7 +82,7 @@ void RevolverLock::slamHammer() {
 void RevolverLock::swing(bool back, Duration time) {
     gun_.scope.tween(pawl_, time, {.rotation = back ? pawlRaised : 0});
     gun_.scope.tween(hammer_, time, {.rotation = back ? hammerCocked : 0}).then([this, back] {
-        gun_.isCocked = back;
+        back ? gun_.cock() : gun_.letDown();
         hammerAnimating_ = false;
     });
 }

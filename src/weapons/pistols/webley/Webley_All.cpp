@@ -58,7 +58,7 @@ void Webley_All::wireHinge() {
     });
     hinge_.shut.listen(scope, [this] {
         putAway();
-        if (isCocked) // the latch will not catch
+        if (isCocked()) // the latch will not catch
             hinge_.openBarrel();
     });
     ejector_.landed.listen(scope, [this] {

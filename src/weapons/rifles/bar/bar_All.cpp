@@ -74,7 +74,7 @@ bar_All::bar_All(WeaponHost& host)
     // The button is silent while the magazine moves, and goes in only to let one out.
     magazine.releaseWorked.listen(scope, [this, click = sound("bar_MagRelease")] {
         click.play();
-        if (magazineInGun)
+        if (magazineInGun())
             magRelease.push();
     });
 }

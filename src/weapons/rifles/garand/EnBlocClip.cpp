@@ -43,7 +43,7 @@ void EnBlocClip::wireLatch() {
     // Its box lies over the rod's track, so it keeps out of the way of a finger that draws the rod: it is there for a
     // second finger while the first holds the rod back.
     const auto showSoon = [this] {
-        if (gun_.magazineInGun)
+        if (gun_.magazineInGun())
             makeClipReleaseVisible(latchDelay);
     };
     rod_.drag.grabbed.listen(gun_.scope, [this] { latchBox.hide(); });
@@ -83,7 +83,7 @@ void EnBlocClip::indexMagazineBehindBolt() {
 
 void EnBlocClip::resetClip() {
     stripperClipVisible_ = false;
-    gun_.magazineInGun = false;
+    gun_.magazineLeavesGun();
     magazine.set(offscreenPose);
     magazine.hide();
     magazine.bringToFront();
@@ -111,7 +111,7 @@ void EnBlocClip::withdraw() {
 }
 
 bool EnBlocClip::isWaiting() const {
-    return stripperClipVisible_ && !gun_.magazineInGun && !gun_.magazineIsAnimating;
+    return stripperClipVisible_ && !gun_.magazineInGun() && !gun_.magazineIsAnimating();
 }
 
 void EnBlocClip::reloadMagazine() {
@@ -120,14 +120,13 @@ void EnBlocClip::reloadMagazine() {
     latchBox.hide();
     indexMagazineBehindBolt();
     magInsertSound_.play();
-    gun_.magazineIsAnimating = true;
+    gun_.magazineStartsMoving();
     gun_.scope.tween(magazine, travelTime, seatedPose).then([this] { lockMagazine(); });
 }
 
 void EnBlocClip::lockMagazine() {
     shake_.rest();
-    gun_.magazineIsAnimating = false;
-    gun_.magazineInGun = true;
+    gun_.seatMagazine();
     gun_.fillMagazine();
     latch.showFrame("last");
     makeClipReleaseVisible(750ms);

@@ -63,7 +63,7 @@ void garand_All::monitorHoldOpen() {
         clip.withdraw();
     } else if (bulletCount() == 0) {
         action.holdOpen(true);
-        if (magazineInGun)
+        if (magazineInGun())
             clip.ejectClip();
         clip.offer();
     }

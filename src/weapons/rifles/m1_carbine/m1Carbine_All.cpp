@@ -71,7 +71,7 @@ m1Carbine_All::m1Carbine_All(WeaponHost& host)
       magazine(*this, chamber, boxMagazine, [this] { return chamber.holdsLiveRound(); }), boltLock(*this, action, rod),
       selectorShadow((*this)["mc_FireSelector_Shadow"]), stock_(*this, foldingStock) {
     rod.drag.growWhileHeld(1.5);
-    rod.staysPut = [this] { return boltReleaseEngaged && magazine.magazine.label() == "stick"; };
+    rod.staysPut = [this] { return boltReleaseEngaged() && magazine.magazine.label() == "stick"; };
     magazine.dropping.listen(scope, [this] { magazineLetsBoltGo(); });
     selector.selected.listen(
         scope, [this] { scope.tween(selectorShadow, 100ms, {.rotation = onSafe() ? 0 : safetyOffRotation}); });
@@ -83,7 +83,7 @@ bool m1Carbine_All::staysOpen() const {
 }
 
 void m1Carbine_All::monitorHoldOpen() {
-    const bool pulledFree = action.behindLock() >= freedFrom && (bulletCount() > 0 || !magazineInGun);
+    const bool pulledFree = action.behindLock() >= freedFrom && (bulletCount() > 0 || !magazineInGun());
     if (pulledFree || action.drawn() < action.deadZone)
         freeBolt();
     else if (rod.isBack() && staysOpen())

@@ -61,7 +61,7 @@ ppsh41_All::ppsh41_All(WeaponHost& host)
     : SubmachineGun(host, ppsh41), selector(*this, fireSelector), magRelease((*this)["mc_Mag_Release"]),
       safety_(*this, safety, [this] { return selector.mode(); }) {
     magazine.releaseWorked.listen(scope, [this] {
-        if (magazineInGun) // on its way out
+        if (magazineInGun()) // on its way out
             tweenMagReleasePush();
     });
     magazine.inserting.listen(scope, [this] { resetMagRelease(); });

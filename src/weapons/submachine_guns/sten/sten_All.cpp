@@ -81,7 +81,7 @@ sten_All::sten_All(WeaponHost& host)
 
 void sten_All::unloadMagOnStart() {
     SubmachineGun::unloadMagOnStart();
-    magazineInGun = false; // already, since it takes a whole second to come off
+    magazineLeavesGun(); // already, since it takes a whole second to come off
 }
 
 void sten_All::report(Readout& readout) const {

@@ -65,7 +65,7 @@ TEST_F(LessonPlayer, APageMayKeepItsFlashOnceShownThroughLaterPasses) {
 
 TEST_F(LessonPlayer, ItsGunHearsNeitherFingerNorJerkFromTheStart) {
     play({});
-    static_cast<StageGun&>(gun()).magazineInGun = false;
+    static_cast<StageGun&>(gun()).magazineLeavesGun();
     const Point hammer = middleOf(gun()["mc_hitbox_CockingHandle"]);
     run("tap at " + std::to_string(hammer.x) + " " + std::to_string(hammer.y));
     run(R"(wait 0.5
