@@ -21,7 +21,7 @@ struct DoubleActionPistolSheet {
     std::string_view fireSelectSound;
     double safetyOffRotation = 0;
     TriggerSheet trigger;
-    DoubleActionSheet lock;
+    HammerGroupSheet lock;
     MagazineSheet magazine;
     JamPose jam;
     double puffX = 0;

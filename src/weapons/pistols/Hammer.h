@@ -11,6 +11,13 @@ struct HammerSheet {
     std::string_view decockingGunSound;
 };
 
+/// How the hammer falls at a pull of the trigger.
+struct HammerFall {
+    Duration time = 100ms;
+    double slideWithin = 10; ///< of closed: a slide further back holds the hammer
+    bool heard = true;       ///< its let-down sound, under the trigger's click
+};
+
 /// An exposed hammer, `mc_CockingHandle`, and the gun's `isCocked` with it.
 class Hammer {
 public:

@@ -9,18 +9,20 @@ constexpr Duration snap = 100ms;
 
 } // namespace
 
-HammerGroup::HammerGroup(Firearm& gun, const DoubleActionSheet& sheet)
+HammerGroup::HammerGroup(Firearm& gun, const HammerGroupSheet& sheet)
     : hammer(gun, sheet.hammer), gun_(gun), sheet_(sheet), pendingFall_(gun.scope.inner()) {
-    hammer.hitBox.on(Touch::begin, gun.scope, [this] { fl_CockandDecock(); });
+    hammer.hitBox.on(sheet.thumbedBy, gun.scope, [this] { fl_CockandDecock(); });
 }
 
 void HammerGroup::pull(const Action& fire) {
-    if (gun_.action.drawn() > slideHomeWithin)
-        return;
     const auto fall = [this, fire] {
         fire();
         slamCockingHandle();
     };
+    if (singleAction()) // the trigger only lets the hammer go; whether a shot follows is the cycle's to say
+        return fall();
+    if (gun_.action.drawn() > slideHomeWithin)
+        return;
     if (gun_.isCocked()) {
         fall();
     } else {
@@ -40,7 +42,7 @@ void HammerGroup::cockedByShot() {
 
 void HammerGroup::followSlide() {
     if (gun_.action.drawn() >= slideCocksAt) {
-        if (hammer.isDown() || gun_.triggerTouched()) {
+        if (singleAction() || hammer.isDown() || gun_.triggerTouched()) {
             cockHandle();
             canBeDecocked_ = true;
         }
@@ -51,10 +53,10 @@ void HammerGroup::followSlide() {
 }
 
 void HammerGroup::decockHandle() {
-    if (gun_.action.behindLock() >= 0)
+    if (safetyHoldsHammer() || gun_.action.behindLock() >= 0)
         return;
     hammer.lower(hammer.swing);
-    if (sheet_.decocker == DoubleActionSheet::Decocker::audible)
+    if (sheet_.decocker == HammerGroupSheet::Decocker::audible)
         hammer.decockingGunSound.play();
     if (!gun_.onSafe()) // on safe the trigger stays back until the safety comes off
         moveTrigger(0);
@@ -65,19 +67,27 @@ void HammerGroup::safetyApplied() {
         decockHandle();
 }
 
+bool HammerGroup::thumbMayLower() const {
+    // A single-action hammer is let down only over a closed slide, and sounds so even when its safety holds it.
+    return singleAction() ? gun_.action.drawn() <= slideHomeWithin : !gun_.onSafe();
+}
+
 void HammerGroup::fl_CockandDecock() {
-    gun_.actionMovesByHand();
+    if (!singleAction()) // the trigger, which rests on the hammer, follows the thumb
+        gun_.actionMovesByHand();
     if (!gun_.isCocked()) {
         cockHandle();
         hammer.cockingGunSound.play();
-    } else if (!gun_.onSafe()) {
+    } else if (thumbMayLower()) {
         decockHandle();
-        if (sheet_.decocker == DoubleActionSheet::Decocker::silent)
+        if (sheet_.decocker == HammerGroupSheet::Decocker::silent)
             hammer.decockingGunSound.play();
     }
 }
 
 void HammerGroup::cockHandle() {
+    if (safetyHoldsHammer())
+        return;
     const bool refused = gun_.onSafe() && gun_.action.drawn() < slideCocksAt && !gun_.triggerTouched();
     hammer.cock(hammer.swing).then([this, refused, triggerLastRotation = gun_.trigger.travel()] {
         if (refused) {
@@ -89,16 +99,23 @@ void HammerGroup::cockHandle() {
     moveTrigger(sheet_.triggerRestingBack);
 }
 
+bool HammerGroup::fallIsSeen() const {
+    // In quick fire a single-action hammer is still on its way back, or the trigger not yet forward, and the hammer is
+    // not seen to fall.
+    return !singleAction() || (gun_.trigger.travel() == 0 && hammer.clip.rotation() == hammer.cockedRotation);
+}
+
 void HammerGroup::slamCockingHandle() {
-    hammer.decockingGunSound.play();
-    if (gun_.isCocked() && gun_.action.drawn() <= slideHomeWithin)
-        hammer.lower(snap);
+    if (sheet_.fall.heard)
+        hammer.decockingGunSound.play();
+    if (gun_.isCocked() && gun_.action.drawn() <= sheet_.fall.slideWithin && fallIsSeen())
+        hammer.lower(sheet_.fall.time);
     if (gun_.action.drawn() != 0)
         gun_.cock();
 }
 
 void HammerGroup::moveTrigger(double travel) {
-    if (!gun_.triggerTouched())
+    if (!singleAction() && !gun_.triggerTouched())
         gun_.trigger.moveTo(travel, hammer.swing);
 }
 

@@ -5,21 +5,27 @@
 
 namespace armavox {
 
-struct DoubleActionSheet {
+struct HammerGroupSheet {
+    /// What a pull does to a lowered hammer: draws it back and lets it fall, or nothing. A single-action gun's safety
+    /// locks the hammer just where it stands, and its trigger does not rest on the hammer.
+    enum class Action { singleAction, doubleAction };
     enum class Decocker { silent, audible };
 
     HammerSheet hammer;
+    Action action = Action::doubleAction;
     double triggerRestingBack = 0; ///< where the cocked hammer holds the trigger
     Decocker decocker = Decocker::silent;
+    Touch thumbedBy = Touch::begin;
+    HammerFall fall;
 };
 
-/// A double-action lock. The hammer is cocked by a tap, by the slide or by the trigger itself, and falls at each pull.
-/// The safety lowers it, and on safe it stays cocked only while the slide holds it back.
+/// An exposed hammer. It is cocked by a tap, by the slide or, in double action, by the trigger itself, and falls at
+/// each pull. A decocking safety lowers it, and on safe it stays cocked only while the slide holds it back.
 class HammerGroup {
 public:
-    HammerGroup(Firearm& gun, const DoubleActionSheet& sheet);
+    HammerGroup(Firearm& gun, const HammerGroupSheet& sheet);
 
-    /// The trigger is pulled with the slide home: the hammer is drawn back if need be, and falls as `fire` runs.
+    /// The trigger is pulled: the hammer is drawn back if need be and if the slide is home, and falls as `fire` runs.
     void pull(const Action& fire);
     void triggerReleased();
     /// The slide has cycled, and leaves the hammer cocked.
@@ -34,13 +40,19 @@ public:
     Hammer hammer;
 
 private:
+    bool singleAction() const { return sheet_.action == HammerGroupSheet::Action::singleAction; }
+    /// A single-action gun's safety locks the hammer where it stands.
+    bool safetyHoldsHammer() const { return singleAction() && gun_.onSafe(); }
+    bool thumbMayLower() const;
+    bool fallIsSeen() const;
+
     void fl_CockandDecock();
     void cockHandle();
     void slamCockingHandle();
     void moveTrigger(double travel);
 
     Firearm& gun_;
-    DoubleActionSheet sheet_;
+    HammerGroupSheet sheet_;
     Scope pendingFall_;
     bool canBeDecocked_ = false; ///< the slide has cocked it, and on safe will lower it again
 };

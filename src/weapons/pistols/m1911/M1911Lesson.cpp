@@ -28,7 +28,7 @@ Pages pages(m1911_All& gun) {
         .selector = gun.selector,
         .safetyText = "Put a finger on the safety lever, just below the back of the slide, and swipe down.",
         .leverOnFire = 15,
-        .hammerCocked = gun.hammer.cockedRotation,
+        .hammerCocked = gun.lock.hammer.cockedRotation,
         .slideForward = gun.action.chargingHandleClosed,
         .slideAfterShot = gun.action.chargingHandleClosed,
         .slideHeldOpen = gun.action.chargingHandleLock,

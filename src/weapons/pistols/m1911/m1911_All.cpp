@@ -29,11 +29,15 @@ const FirearmSheet firearm{
              .puff = {.at = {647, -210}, .width = 2037.7, .height = 978.1}},
 };
 
-const HammerSheet spurHammer{
-    .cockedBy = 69,
-    .swing = 200ms,
-    .cockingGunSound = "m1911_Hammer_Cock",
-    .decockingGunSound = "m1911_Hammer_DeCock",
+/// The thumb works it by a tap. It falls silently, and only with the slide right home.
+const HammerGroupSheet spurHammer{
+    .hammer = {.cockedBy = 69,
+               .swing = 200ms,
+               .cockingGunSound = "m1911_Hammer_Cock",
+               .decockingGunSound = "m1911_Hammer_DeCock"},
+    .action = HammerGroupSheet::Action::singleAction,
+    .thumbedBy = Touch::tap,
+    .fall = {.time = 10ms, .slideWithin = 0, .heard = false},
 };
 
 const MagazineSheet sevenRounds{
@@ -57,7 +61,6 @@ const ClosedBoltCycle shortRecoil{
 };
 
 constexpr double slack = 10;
-constexpr double slideCocksAt = 40;
 constexpr Port port{.ejectsAt = 50, .feedsPast = 50};
 constexpr Duration springTime = 100ms;
 
@@ -66,11 +69,10 @@ constexpr Duration springTime = 100ms;
 m1911_All::m1911_All(WeaponHost& host)
     : ClosedBoltMechanism(host, firearm, shortRecoil), slide(*this, action, {.hitBox = "mc_ChargingHandle"}),
       slideStop(*this, slide, {.byHand = SlideStopSheet::Locks::atOrBehindNotch, .releaseNudge = 0}),
-      hammer(*this, spurHammer), magazine(*this, chamber, sevenRounds, [this] { return holdsRoundInChamber(); }),
+      lock(*this, spurHammer), magazine(*this, chamber, sevenRounds, [this] { return holdsRoundInChamber(); }),
       selector(*this, thumbSafety) {
     wireSlide();
     wireSlideStop();
-    hammer.hitBox.on(Touch::tap, scope, [this] { fl_CockandDecock(); });
     selector.allows = [this](FiringMode mode) { return mode != FiringMode::safe || slideIsHome(); };
 }
 
@@ -94,37 +96,8 @@ bool m1911_All::slideIsHome() const {
 }
 
 void m1911_All::showThumbBoxes(bool shown) {
-    hammer.hitBox.setVisible(shown);
+    lock.hammer.hitBox.setVisible(shown);
     selector.showBoxes(shown);
-}
-
-void m1911_All::fl_CockandDecock() {
-    if (!isCocked()) {
-        cockHandle();
-        hammer.cockingGunSound.play();
-    } else if (slideIsHome()) {
-        decockHandle();
-        hammer.decockingGunSound.play();
-    }
-}
-
-void m1911_All::cockHandle() {
-    if (!onSafe())
-        hammer.cock(hammer.swing);
-}
-
-void m1911_All::decockHandle() {
-    if (!onSafe())
-        hammer.lower(hammer.swing);
-}
-
-void m1911_All::slamCockingHandle() {
-    monitorBoltActivity();
-    // In quick fire the hammer is still on its way back, or the trigger forward, and the hammer is not seen to fall.
-    if (action.drawn() != 0)
-        cock();
-    else if (isCocked() && trigger.travel() == 0 && hammer.clip.rotation() == hammer.cockedRotation)
-        hammer.lower(10ms);
 }
 
 void m1911_All::pressed() {
@@ -132,8 +105,10 @@ void m1911_All::pressed() {
 }
 
 void m1911_All::squeeze() {
-    cycleTheBolt();
-    slamCockingHandle();
+    lock.pull([this] {
+        cycleTheBolt();
+        monitorBoltActivity(); // the slide's rules see the press before the hammer falls
+    });
 }
 
 void m1911_All::fired() {
@@ -180,8 +155,7 @@ void m1911_All::monitorBoltActivity() {
     action.boltFollowsHandle();
     chamber.follow(action.bolt);
     chamber.extractOrFeed(port);
-    if (action.drawn() >= slideCocksAt)
-        cockHandle();
+    lock.followSlide();
     workSlideStop();
     action.playOnReachingRear();
 }

@@ -3,7 +3,7 @@
 #include "weapons/common/gun/ClosedBoltMechanism.h"
 #include "weapons/common/gun/MagazineFeed.h"
 #include "weapons/common/gun/RollOverSelector.h"
-#include "weapons/pistols/Hammer.h"
+#include "weapons/pistols/HammerGroup.h"
 #include "weapons/pistols/SlideStopGroup.h"
 
 namespace armavox {
@@ -20,7 +20,7 @@ public:
 
     BoundedHandleDrag slide;
     SlideStopGroup slideStop;
-    Hammer hammer;
+    HammerGroup lock;
     MagazineFeed magazine;
     RollOverSelector selector;
 
@@ -30,11 +30,6 @@ private:
     bool slideIsHome() const;
     /// The boxes of hammer and safety, which are hidden while the slide is back.
     void showThumbBoxes(bool shown);
-
-    void fl_CockandDecock();
-    void cockHandle();
-    void decockHandle();
-    void slamCockingHandle();
 
     bool lockIsSet() const override { return isCocked(); }
     void pressed() override;

@@ -17,7 +17,7 @@ const DoubleActionPistolSheet ppk{
     .trigger = {.pulled = 45, .dryFireSound = "ppk_Trigger"},
     .lock = {.hammer = {.cockedBy = 65, .cockingGunSound = "ppk_Cock", .decockingGunSound = "ppk_Decock"},
              .triggerRestingBack = 25,
-             .decocker = DoubleActionSheet::Decocker::audible},
+             .decocker = HammerGroupSheet::Decocker::audible},
     .magazine = {.dropped = {.x = -18, .y = 1005},
                  .magReleaseButtonSound = "p38_MagRelease",
                  .magEjectSound = "ppk_Mag_Out",
