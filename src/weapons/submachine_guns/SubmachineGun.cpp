@@ -17,6 +17,7 @@ void SubmachineGun::monitorBoltActivity() {
     workSear();
     roundFollowsBolt();
     playRackSounds();
+    boltMoved();
 }
 
 void SubmachineGun::workSear() {
@@ -35,7 +36,7 @@ void SubmachineGun::playRackSounds() {
 }
 
 bool SubmachineGun::boltIsBack() const {
-    return earlyLetGo_ == EarlyLetGo::slamFires ? roundIsBehindPort() : OpenBoltMechanism::boltIsBack();
+    return earlyLetGo_ == EarlyLetGo::slamFires ? roundIsBehindPort() : boltIsAtSear();
 }
 
 void SubmachineGun::handleLetGo() {

@@ -32,12 +32,14 @@ public:
 protected:
     SubmachineGun(WeaponHost& host, const SubmachineGunSheet& sheet);
 
-    void monitorBoltActivity() override;
+    void monitorBoltActivity() final;
+    /// The gun's own parts that ride with the bolt, at the end of each pass of the monitor.
+    virtual void boltMoved() {}
 
 private:
-    void handleLetGo() override;
-    Tween& throwBolt(double handleX, Duration time) override { return action.runTo(handleX, time); }
-    bool boltIsBack() const override;
+    void handleLetGo() final;
+    Tween& throwBolt(double handleX, Duration time) final { return action.runTo(handleX, time); }
+    bool boltIsBack() const final;
 
     void workSear();
     void playRackSounds();

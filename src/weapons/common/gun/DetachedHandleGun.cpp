@@ -4,14 +4,18 @@ namespace armavox {
 namespace {
 
 constexpr double endZone = 10; ///< of the handle's travel
-constexpr double heldTriggerWidens = 3;
+
+/// The heavy guns shake a finger off the trigger.
+OpenBoltSheet heavy(OpenBoltSheet sheet) {
+    sheet.firearm.trigger.heldWidens = 3;
+    return sheet;
+}
 
 } // namespace
 
 DetachedHandleGun::DetachedHandleGun(WeaponHost& host, const DetachedHandleSheet& sheet)
-    : OpenBoltMechanism(host, sheet.mechanism), catchesWithin_(sheet.catchesWithin),
-      triggerHitboxInitialWidth_(trigger.hitBox.width()), chRackBackSound_(sound(sheet.chRackBackSound)),
-      chLockForwardSound_(sound(sheet.chLockForwardSound)) {}
+    : OpenBoltMechanism(host, heavy(sheet.mechanism)), catchesWithin_(sheet.catchesWithin),
+      chRackBackSound_(sound(sheet.chRackBackSound)), chLockForwardSound_(sound(sheet.chLockForwardSound)) {}
 
 void DetachedHandleGun::monitorBoltActivity() {
     action.pickUpBolt();
@@ -50,21 +54,6 @@ void DetachedHandleGun::handleLetGo() {
 
 Tween& DetachedHandleGun::throwBolt(double handleX, Duration time) {
     return action.throwBoltAlone(action.boltXFor(handleX), time);
-}
-
-void DetachedHandleGun::forwardStroke() {
-    action.leaveBolt();
-    OpenBoltMechanism::forwardStroke(); // carries home a handle that was left back
-}
-
-void DetachedHandleGun::fl_FireTheGun() {
-    trigger.hitBox.setWidth(triggerHitboxInitialWidth_ * heldTriggerWidens);
-    OpenBoltMechanism::fl_FireTheGun();
-}
-
-void DetachedHandleGun::fl_StopFire() {
-    trigger.hitBox.setWidth(triggerHitboxInitialWidth_);
-    OpenBoltMechanism::fl_StopFire();
 }
 
 } // namespace armavox

@@ -15,26 +15,23 @@ struct DetachedHandleSheet {
 };
 
 /// An open bolt whose handle does not fly with it. The handle picks the bolt up on its way back, leaves it at the rear,
-/// and is pushed home again by hand.
+/// and is pushed home again by hand, or by the next forward stroke.
 ///
 /// These are the heavy guns, which shake a finger off the trigger: its hit box widens about its origin while held.
+/// This level answers only for the handle; a gun adds its own rules at the steps of the cycle.
 class DetachedHandleGun : public OpenBoltMechanism {
 protected:
     DetachedHandleGun(WeaponHost& host, const DetachedHandleSheet& sheet);
 
-    void monitorBoltActivity() override;
-    void handleLetGo() override;
-    Tween& throwBolt(double handleX, Duration time) override;
-    void fl_FireTheGun() override;
-    void fl_StopFire() override;
-    void forwardStroke() override;
+    void monitorBoltActivity() final;
+    void handleLetGo() final;
+    Tween& throwBolt(double handleX, Duration time) final;
 
 private:
     void leaveBoltAtRear();
     void playHandleSounds();
 
     double catchesWithin_;
-    double triggerHitboxInitialWidth_;
     Sound chRackBackSound_;
     Sound chLockForwardSound_;
     BoltGroup::Stroke handleStroke_;

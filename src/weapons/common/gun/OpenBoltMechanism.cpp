@@ -40,6 +40,7 @@ void OpenBoltMechanism::easeHome() {
 }
 
 void OpenBoltMechanism::fl_FireTheGun() {
+    pressed();
     parityIsOdd_ = true;
     chooseRecoil();
     // A press that lets no bolt go leaves a held handle to the hand, or it would hang where the finger left it.
@@ -61,6 +62,7 @@ void OpenBoltMechanism::fl_FireTheGun() {
 void OpenBoltMechanism::fl_StopFire() {
     stopRepeating();
     trigger.letForward();
+    released();
 }
 
 void OpenBoltMechanism::cycleTheBolt() {
@@ -70,6 +72,9 @@ void OpenBoltMechanism::cycleTheBolt() {
 }
 
 void OpenBoltMechanism::forwardStroke() {
+    if (!strokeStarts())
+        return;
+    action.leaveBolt(); // a detached handle left back is carried home, but carries the bolt no more
     action.holdOpen(false);
     action.runTo(action.chargingHandleClosed, cycle.closes).then([this] { openBolt(); });
 }
@@ -100,10 +105,11 @@ void OpenBoltMechanism::discharge() {
     parityIsOdd_ = bulletCount() % 2 == 1;
     chamber.showSpent();
     shot.fire(puffs ? ShotEffects::WithPuff::yes : ShotEffects::WithPuff::no);
+    fired();
 }
 
 bool OpenBoltMechanism::strokeJams() {
-    return jamRoll_.comesUp() && (chamber.isShown() || cycle.jams == OpenBoltCycle::Jams::onAnyStroke);
+    return (jamRoll_.comesUp() && (chamber.isShown() || cycle.jams == OpenBoltCycle::Jams::onAnyStroke)) || overheats();
 }
 
 void OpenBoltMechanism::jamTheRifle() {

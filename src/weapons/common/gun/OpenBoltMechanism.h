@@ -45,11 +45,21 @@ struct OpenBoltSheet {
 /// A gun whose bolt waits at the rear. The trigger lets it run forward, strip a round and fire it as it closes; the
 /// shot throws it back, and in automatic it runs forward again while the trigger is held.
 ///
-///     cycleTheBolt -> forwardStroke -> openBolt -> (return stroke) -> endOfCycle
-///                                               -> jamTheRifle
-///                                               -> (home on an empty chamber)
+/// The cycle is written here once, in the order it runs. Each step names the rule that a gun adds to it, which does
+/// nothing unless the gun has one:
 ///
-/// How the handle moves the bolt is left to a subclass: the two are one piece, or the handle only draws it back.
+///     fl_FireTheGun   pressed, chooseRecoil; then the sear (triggerTripsSear), the blade (triggerTurns) and the
+///                     click (triggerClicks)
+///     fl_StopFire     released
+///     cycleTheBolt    if the bolt is back (boltIsBack), forwardStroke
+///     forwardStroke   strokeStarts, which may keep the bolt from feeding; the run home
+///     openBolt        the round is fed; home on an empty chamber, or discharge (fired); then a jam (strokeJams,
+///                     overheats) or the return stroke (returnStrokeTime)
+///     endOfCycle      the case is thrown out; the burst goes on, or ends, and what the last round leaves
+///
+/// How the handle moves the bolt is the kind of handle's own (`SubmachineGun`, `DetachedHandleGun`): the two are one
+/// piece, or the handle only draws the bolt back. It answers `handleLetGo`, `throwBolt` and the monitor, and never the
+/// gun's own rules.
 class OpenBoltMechanism : public Firearm {
 public:
     BoundedHandleDrag handle;
@@ -65,22 +75,33 @@ protected:
     /// Runs the bolt, and whatever flies with it, to where a handle at this x would hold it.
     virtual Tween& throwBolt(double handleX, Duration time) = 0;
 
-    void fl_FireTheGun() override;
-    void fl_StopFire() override;
+    void fl_FireTheGun() final;
+    void fl_StopFire() final;
+    /// Lets the bolt run forward from wherever it is held.
+    void forwardStroke();
+    /// Sets off the round.
+    void discharge();
+    /// Asked at the end of every forward stroke.
+    bool strokeJams();
+    bool boltIsAtSear() const;
+
+    /// Far enough back for a stroke.
+    virtual bool boltIsBack() const { return boltIsAtSear(); }
+
+    /// The gun's own rules at each step of the cycle.
+    virtual void pressed() {}
+    virtual void released() {}
     /// A stock or a mount sets `shot.recoil.sheet` here, for the whole of the coming burst.
     virtual void chooseRecoil() {}
     /// Whether a press lets the bolt go, whether it turns the blade, and whether it clicks.
     virtual bool triggerTripsSear() const { return !onSafe(); }
     virtual bool triggerTurns() const { return !onSafe(); }
     virtual bool triggerClicks() const { return true; }
-
-    /// Far enough back for a stroke.
-    virtual bool boltIsBack() const { return boltIsAtSear(); }
-    virtual void forwardStroke();
-    /// Sets off the round.
-    virtual void discharge();
-    /// Asked at the end of every forward stroke.
-    virtual bool strokeJams();
+    /// The bolt is let go. A gun that keeps it from feeding runs it home itself, and answers false.
+    virtual bool strokeStarts() { return true; }
+    virtual void fired() {}
+    /// A jam that the gun adds to the roll's, asked only when the roll has not jammed.
+    virtual bool overheats() { return false; }
     virtual Duration returnStrokeTime() const { return cycle.opens; }
 
     /// For the monitor: the round rides on the bolt, and is fed or thrown out as it passes the port.
@@ -96,7 +117,6 @@ protected:
     const OpenBoltCycle cycle;
 
 private:
-    bool boltIsAtSear() const;
     void cycleTheBolt();
     /// The bolt is home.
     void openBolt();

@@ -15,6 +15,8 @@ struct TriggerSheet {
     std::string_view dryFireSound;
     Stops stops = Stops::onSafe;
     Clicks clicks = Clicks::everyPress;
+    /// A heavy gun shakes a finger off the trigger, so its hit box widens about its origin this much while held.
+    double heldWidens = 1;
 };
 
 /// The blade, `mc_Trigger`, and the finger on `mc_hitbox_Trigger`. What a press does is the gun's affair.
@@ -23,6 +25,8 @@ public:
     Trigger(StageGun& gun, const TriggerSheet& sheet, Action pressed, Action released)
         : blade(gun["mc_Trigger"]), hitBox(gun["mc_hitbox_Trigger"]), scope_(gun.scope), sheet_(sheet),
           rest_(blade.get(sheet.moves)), dryFireSound_(gun.sound(sheet.dryFireSound)) {
+        if (sheet.heldWidens != 1)
+            widenWhileHeld();
         hitBox.on(Touch::begin, scope_, std::move(pressed));
         hitBox.on(Touch::end | Touch::out, scope_, std::move(released));
     }
@@ -51,6 +55,10 @@ public:
     Clip& hitBox;
 
 private:
+    void widenWhileHeld() {
+        hitBox.on(Touch::begin, scope_, [this, width = hitBox.width()] { hitBox.setWidth(width * sheet_.heldWidens); });
+        hitBox.on(Touch::end | Touch::out, scope_, [this, width = hitBox.width()] { hitBox.setWidth(width); });
+    }
     bool caseStopsBlade() const { return sheet_.stops == TriggerSheet::Stops::onSafeOrStuckCase; }
 
     Scope& scope_;

@@ -88,6 +88,10 @@ mg42_All::mg42_All(WeaponHost& host)
       fireSelectSound_(sound("MG42_FireSelector")), boltLockForwardSound_(sound(cycle.emptyStrokeSound)) {
     (*this)["mc_hitbox_FireSelector"].on(Touch::begin, scope, [this] { fl_FireSelector_Switch(); });
     handle.held.listen(scope, [this](const TouchEvent&) { action.handle.showFrame("up"); });
+    handle.released.listen(scope, [this] {
+        if (handleIsHome())
+            action.handle.showFrame("down");
+    });
     // Only a spring ever runs the handle, and only home.
     action.running.listen(scope, [this](double, Duration) { action.handle.showFrame("down"); });
 }
@@ -96,26 +100,18 @@ bool mg42_All::handleIsHome() const {
     return action.drawn() <= firesWithin;
 }
 
-void mg42_All::handleLetGo() {
-    if (handleIsHome())
-        action.handle.showFrame("down");
-    DetachedHandleGun::handleLetGo();
-}
-
 void mg42_All::fl_FireSelector_Switch() {
     selectFiringMode(onSafe() ? FiringMode::automatic : FiringMode::safe);
     selector_.setVisible(!onSafe());
     fireSelectSound_.play();
 }
 
-void mg42_All::fl_FireTheGun() {
+void mg42_All::pressed() {
     if (triggerTripsSear())
         heat.stopCooling();
-    DetachedHandleGun::fl_FireTheGun();
 }
 
-void mg42_All::fl_StopFire() {
-    DetachedHandleGun::fl_StopFire();
+void mg42_All::released() {
     heat.startCooling();
 }
 
@@ -123,12 +119,14 @@ bool mg42_All::triggerTurns() const {
     return !onSafe() && action.drawn() <= triggerTurnsWithin;
 }
 
-void mg42_All::forwardStroke() {
-    if (feed.cover.isOpen())
-        return closeOnOpenFeed();
+bool mg42_All::strokeStarts() {
+    if (feed.cover.isOpen()) {
+        closeOnOpenFeed();
+        return false;
+    }
     if (bulletCount() == 0)
         feed.belt.piece.clip.hide();
-    DetachedHandleGun::forwardStroke();
+    return true;
 }
 
 void mg42_All::closeOnOpenFeed() {

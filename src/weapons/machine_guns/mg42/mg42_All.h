@@ -13,7 +13,7 @@ class mg42_All final : public DetachedHandleGun {
 public:
     explicit mg42_All(WeaponHost& host);
 
-    bool isReady() const override { return DetachedHandleGun::isReady() && handleIsHome(); }
+    bool isReady() const override { return boltIsAtSear() && handleIsHome(); }
     /// It starts without a belt, and unlimited ammunition needs none.
     void unloadMagOnStart() override {}
     void report(Readout& readout) const override;
@@ -24,18 +24,17 @@ public:
 
 private:
     bool handleIsHome() const;
-    void handleLetGo() override;
     void fl_FireSelector_Switch();
 
-    void fl_FireTheGun() override;
-    void fl_StopFire() override;
+    void pressed() override;
+    void released() override;
     void chooseRecoil() override { mount_.chooseRecoil(); }
     bool triggerTripsSear() const override { return !onSafe() && handleIsHome(); }
     bool triggerTurns() const override;
 
-    void forwardStroke() override;
+    bool strokeStarts() override;
     void closeOnOpenFeed();
-    bool strokeJams() override { return DetachedHandleGun::strokeJams() || heat.strokeOverheats(); }
+    bool overheats() override { return heat.strokeOverheats(); }
 
     BipodClip bipod_;
     GunMount mount_;

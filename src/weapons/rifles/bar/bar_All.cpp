@@ -83,8 +83,7 @@ void bar_All::chooseRecoil() {
     shot.recoil.sheet = bipod_.sightIsUp() ? fromBipod : fromShoulder;
 }
 
-void bar_All::discharge() {
-    DetachedHandleGun::discharge();
+void bar_All::fired() {
     bipod_.sheet.kickReturn = returnStrokeTime();
     bipod_.animateDeployedBipodStart();
 }

@@ -23,7 +23,7 @@ public:
 
 private:
     void chooseRecoil() override;
-    void discharge() override;
+    void fired() override;
     Duration returnStrokeTime() const override;
 
     BipodClip bipod_;

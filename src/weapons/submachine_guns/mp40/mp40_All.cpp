@@ -90,8 +90,7 @@ void mp40_All::report(Readout& readout) const {
     SubmachineGun::report(readout);
 }
 
-void mp40_All::monitorBoltActivity() {
-    SubmachineGun::monitorBoltActivity();
+void mp40_All::boltMoved() {
     spring.compressSpring();
 }
 

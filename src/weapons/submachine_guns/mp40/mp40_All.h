@@ -18,7 +18,7 @@ public:
     RecoilSpring spring;
 
 private:
-    void monitorBoltActivity() override;
+    void boltMoved() override;
     void chooseRecoil() override;
 
     bool holdingGrip() const { return !stock_.isFlipped(); }

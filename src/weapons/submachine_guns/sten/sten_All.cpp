@@ -90,8 +90,7 @@ void sten_All::report(Readout& readout) const {
     SubmachineGun::report(readout);
 }
 
-void sten_All::monitorBoltActivity() {
-    SubmachineGun::monitorBoltActivity();
+void sten_All::boltMoved() {
     spring.compressSpring();
 }
 

@@ -20,7 +20,7 @@ public:
     SprungPart magRelease;
 
 private:
-    void monitorBoltActivity() override;
+    void boltMoved() override;
 
     FiringMode selectedMode() const;
     void fl_FireSelector_Switch();

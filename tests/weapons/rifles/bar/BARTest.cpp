@@ -22,6 +22,19 @@ protected:
     }
 };
 
+TEST_F(BAR, AHeldTriggerKeepsTheFingerThatTheGunShakesAsideUntilItLifts) {
+    makeReady();
+    const Clip& box = clip("stage_BAR.mc_hitbox_Trigger");
+    const double width = box.width();
+    run(R"(down 1 gun.mc_hitbox_Trigger
+           move 1 150 0
+           wait 0.3
+           expect gun.repeatCycle true
+           up 1
+           expect gun.repeatCycle false)");
+    EXPECT_EQ(box.width(), width);
+}
+
 TEST_F(BAR, TheLeverStepsWithTheFingerAndStopsAtEitherEndOnAMirroredGunToo) {
     run("store leftyFlipData 1");
     enter("weapon08");
