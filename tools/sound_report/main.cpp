@@ -209,7 +209,10 @@ void reportKinds(const Sounds& sounds, const synth::Cookbook& cookbook) {
                     (closest.a + " ~ " + closest.b).c_str(), closest.distance, closest.floor,
                     spectralDistanceOf(heard[closest.a], heard[closest.b]));
     }
-    const std::vector<double> own(std::views::values(floors).begin(), std::views::values(floors).end());
+    // Copied by hand: the compiler behind `make tidy` cannot take the values of a map as a range.
+    std::vector<double> own;
+    for (const auto& [name, floor] : floors)
+        own.push_back(floor);
     std::printf("a sound against itself baked again: median %.2f dB, farthest %.2f dB\n", medianOf(own),
                 own.empty() ? std::nan("") : std::ranges::max(own));
     std::printf("closest pairs: median %.1f dB, the closest %.1f dB; the least margin over the floor %.1f dB; pairs "

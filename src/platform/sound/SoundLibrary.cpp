@@ -19,6 +19,9 @@ std::vector<std::filesystem::path> takeFilesOf(const std::filesystem::path& fold
 }
 
 struct SoundDecoding {
+    // Made by its constructor rather than as an aggregate, which the compiler behind `make tidy` cannot build in place.
+    explicit SoundDecoding(std::string soundName) : name(std::move(soundName)) {}
+
     std::string name;
     std::atomic_flag begun;
     std::promise<std::vector<std::shared_ptr<const Recording>>> takes;
