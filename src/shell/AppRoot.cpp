@@ -31,6 +31,7 @@ AppRoot::~AppRoot() {
 
 void AppRoot::show(std::string_view label) {
     const ScreenMaker make = makerOf(label);
+    homeSlide_.reset();
     label_ = label;
     screen_->close();
     while (!runtime_.upcoming.children().empty())
@@ -47,17 +48,23 @@ void AppRoot::show(std::string_view label) {
 void AppRoot::expect(std::string_view label) {
     runtime_.leaving = true;
     runtime_.sounds.expect(soundSetOf(label));
-    std::vector<std::string_view> symbols;
-    if (label == "home")
-        symbols = {HomeScreen::symbol};
-    else if (label == "weaponSelect")
-        symbols = {SelectionScreen::symbol};
-    else if (label == "tutorials")
-        symbols = {TutorialScreen::symbol};
-    else if (const CatalogueRow* weapon = WeaponCatalogue::find(label))
+    if (const CatalogueRow* weapon = WeaponCatalogue::find(label))
         return expectStage(*weapon);
-    for (const std::string_view symbol : symbols)
-        runtime_.upcoming.add(runtime_.art.symbol(symbol));
+    Clip* screen = nullptr;
+    if (label == "home") {
+        if (!homeSlide_)
+            homeSlide_ = HomeSlideshow::drawFirstPicture(runtime_.random);
+        screen = &HomeScreen::expect(runtime_.art, runtime_.upcoming, *homeSlide_);
+    } else if (label == "weaponSelect") {
+        screen = &SelectionScreen::expect(*this, runtime_.upcoming);
+    } else if (label == "tutorials") {
+        // The lesson's gun asks for its sounds as it is made: they are the lesson's, and decode in the background.
+        runtime_.sounds.making(soundSetOf(label));
+        screen = &TutorialScreen::expect(*this, lessonWeapon(), runtime_.upcoming);
+        runtime_.sounds.making(soundSetOf(label_));
+    }
+    if (screen)
+        HintOverlay::expect(*this, *screen, label);
 }
 
 /// All that the stage opens with, as the stage will draw it: its lights and panel where they stand, and its gun at the
@@ -79,16 +86,16 @@ void AppRoot::expectStage(const CatalogueRow& weapon) {
 }
 
 AppRoot::ScreenMaker AppRoot::makerOf(std::string_view label) {
-    if (label == "home")
-        return [this] { return std::make_unique<HomeScreen>(*this); };
+    if (label == "home") {
+        const int slide = homeSlide_ ? *homeSlide_ : HomeSlideshow::drawFirstPicture(runtime_.random);
+        return [this, slide] { return std::make_unique<HomeScreen>(*this, slide); };
+    }
     if (const CatalogueRow* weapon = WeaponCatalogue::find(label))
         return [this, weapon] { return std::make_unique<StageScreen>(*this, *weapon); };
     if (label == "weaponSelect")
         return [this] { return std::make_unique<SelectionScreen>(*this); };
-    if (label == "tutorials") {
-        const CatalogueRow& weapon = WeaponCatalogue::rows()[readLastGunSelected(store_) - 1];
-        return [this, &weapon] { return std::make_unique<TutorialScreen>(*this, weapon); };
-    }
+    if (label == "tutorials")
+        return [this, &weapon = lessonWeapon()] { return std::make_unique<TutorialScreen>(*this, weapon); };
     throw std::invalid_argument("there is no screen " + std::string(label));
 }
 
@@ -96,6 +103,11 @@ AppRoot::ScreenMaker AppRoot::makerOf(std::string_view label) {
 std::string AppRoot::soundSetOf(std::string_view label) const {
     return label == "tutorials" ? "tutorials of weapon " + std::to_string(readLastGunSelected(store_))
                                 : std::string(label);
+}
+
+/// The one last chosen in the carousel.
+const CatalogueRow& AppRoot::lessonWeapon() const {
+    return WeaponCatalogue::rows()[readLastGunSelected(store_) - 1];
 }
 
 bool AppRoot::onFrontScreen() const {

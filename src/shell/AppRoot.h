@@ -49,6 +49,7 @@ private:
     ScreenMaker makerOf(std::string_view label);
     void expectStage(const CatalogueRow& weapon);
     std::string soundSetOf(std::string_view label) const;
+    const CatalogueRow& lessonWeapon() const;
     bool onFrontScreen() const;
     void fl_MouseClickHandler();
 
@@ -63,6 +64,8 @@ private:
     TorchService torch_;
     Scope scope_;
     Screen* screen_ = nullptr;
+    /// Drawn when home is expected, so that the slide readied is the one it opens on.
+    std::optional<int> homeSlide_;
 };
 
 } // namespace armavox

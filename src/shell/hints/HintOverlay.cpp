@@ -4,12 +4,32 @@
 #include "shell/Pager.h"
 
 namespace armavox {
+namespace {
+
+Clip& addArt(const HintSheet& sheet, Clip& screen, ArtLibrary& art) {
+    Clip& added = screen.add(art.symbol(sheet.symbol()));
+    added.placeAbove(screen[sheet.above]);
+    added.setPosition(sheet.at);
+    return added;
+}
+
+/// Those not dismissed for good.
+std::vector<const HintSheet*> hintsDue(std::string_view label, const SettingsStore& store) {
+    std::vector<const HintSheet*> due;
+    for (const HintSheet& sheet : hintSheets()) {
+        if (sheet.screen == label && !store.readFlag(sheet.key()))
+            due.push_back(&sheet);
+    }
+    return due;
+}
+
+} // namespace
 
 class HintOverlay::Hint {
 public:
     Hint(const HintSheet& sheet, HintOverlay& overlay)
         : sheet_(sheet), app_(overlay.app_), screen_(overlay.screen_), pager_(overlay.pager_),
-          scope_(overlay.owner_.inner()), art_(screen_.add(app_.runtime().art.symbol(sheet.symbol()))) {
+          scope_(overlay.owner_.inner()), art_(addArt(sheet, screen_, app_.runtime().art)) {
         fadeIn();
         for (const auto& [kind, control] : sheet.dismissedBy)
             screen_[control].on(kind, scope_, [this] { dismissForGood(); });
@@ -22,11 +42,7 @@ public:
 private:
     bool userIsSwiping() const { return pager_ && pager_->userIsSwiping(); }
 
-    void fadeIn() {
-        art_.placeAbove(screen_[sheet_.above]);
-        art_.setPosition(sheet_.at);
-        scope_.tweenFrom(art_, 500ms, {.alpha = 0}).delay(sheet_.delay);
-    }
+    void fadeIn() { scope_.tweenFrom(art_, 500ms, {.alpha = 0}).delay(sheet_.delay); }
 
     void dismissForGood() {
         app_.store().write(sheet_.key(), true);
@@ -62,10 +78,13 @@ HintOverlay::HintOverlay(AppRoot& app, Clip& screen, Scope& owner, Pager* pager)
 HintOverlay::~HintOverlay() = default;
 
 void HintOverlay::checkIfHintIsNeeded() {
-    for (const HintSheet& sheet : hintSheets()) {
-        if (sheet.screen == app_.label() && !app_.store().readFlag(sheet.key()))
-            hints_.push_back(std::make_unique<Hint>(sheet, *this));
-    }
+    for (const HintSheet* sheet : hintsDue(app_.label(), app_.store()))
+        hints_.push_back(std::make_unique<Hint>(*sheet, *this));
+}
+
+void HintOverlay::expect(AppRoot& app, Clip& screen, std::string_view label) {
+    for (const HintSheet* sheet : hintsDue(label, app.store()))
+        addArt(*sheet, screen, app.runtime().art);
 }
 
 void resetHints(SettingsStore& store) {

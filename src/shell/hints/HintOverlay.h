@@ -18,6 +18,8 @@ public:
 
     /// Fades in each hint of the screen now shown that has not been dismissed for good.
     void checkIfHintIsNeeded();
+    /// Adds to `screen`, the art of the screen `label` that is about to be entered, the hints that it will show.
+    static void expect(AppRoot& app, Clip& screen, std::string_view label);
 
 private:
     class Hint;

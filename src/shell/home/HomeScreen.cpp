@@ -23,11 +23,11 @@ int countVisit(SettingsStore& store) {
 
 } // namespace
 
-HomeScreen::HomeScreen(AppRoot& app)
+HomeScreen::HomeScreen(AppRoot& app, int firstSlide)
     : FrontScreen(app, symbol), visitCount_(countVisit(app.store())), hints_(app, *this, scope),
       soundTab_((*this)["sound_Settings"], app.music(), scope), arrows_((*this)["homeRedArrowsAll"], scope),
       socialRow_(app, *this, scope), ticker_(app, (*this)["homeMsg01"], socialRow_, visitCount_, scope),
-      slideshow_(app.runtime(), (*this)["homeScreenSlideShowAll"], scope) {
+      slideshow_(app.runtime(), (*this)["homeScreenSlideShowAll"], firstSlide, scope) {
     app.music().playMusic();
     hints_.checkIfHintIsNeeded();
     if (app.settings().adVersion)
@@ -43,6 +43,15 @@ HomeScreen::HomeScreen(AppRoot& app)
     tweenInEdgeControls();
     (*this)["homeSelectArmavox"].on(
         Touch::tap, scope, [this] { leaveFor("weaponSelect", leaveDuration, [this] { reverseHomeTweens(); }); });
+}
+
+Clip& HomeScreen::expect(ArtLibrary& art, Clip& upcoming, int firstSlide) {
+    Clip& home = upcoming.add(art.symbol(symbol));
+    Clip& slideshow = home["homeScreenSlideShowAll"];
+    HomeSlideshow::hangFirst(slideshow, firstSlide, art);
+    // What is expected first is readied first, and the weapons are most of what the first frame draws.
+    slideshow.setIndex(0);
+    return home;
 }
 
 void HomeScreen::layOutForAds() {

@@ -16,7 +16,11 @@ class HomeScreen final : public FrontScreen {
 public:
     static constexpr std::string_view symbol = "homeScreen";
 
-    explicit HomeScreen(AppRoot& app);
+    /// The slideshow opens on `firstSlide`, which `HomeSlideshow::drawFirstPicture` draws.
+    HomeScreen(AppRoot& app, int firstSlide);
+
+    /// Adds to `upcoming` home as it opens on `firstSlide`, its slideshow's weapons first.
+    static Clip& expect(ArtLibrary& art, Clip& upcoming, int firstSlide);
 
 private:
     void layOutForAds();

@@ -11,19 +11,36 @@ constexpr double turnAlpha = 0.5;
 constexpr Duration panDuration = 6s;
 constexpr Duration crossFade = 1s;
 
+std::array<Clip*, 2> slidesOf(const Clip& show) {
+    return {&show["homeScreenSlideShow01"], &show["homeScreenSlideShow02"]};
+}
+
+/// The pictures of the first slide go through the first half of the catalogue, those of the second through the rest.
+void hang(Clip& slide, int which, ArtLibrary& art) {
+    const int pictures = slide.frames();
+    const double start = (which * pictures + slide.frame() - 1) / (2.0 * pictures);
+    fillRack(slide["rack"], slide.width(), start, art);
+}
+
 } // namespace
 
-HomeSlideshow::HomeSlideshow(Runtime& runtime, Clip& show, Scope& owner)
-    : art_(runtime.art), show_(show), slides_{&show["homeScreenSlideShow01"], &show["homeScreenSlideShow02"]},
-      slideInitialX_(slide(0).x()), slideEndX_(slideInitialX_ - (slide(0).width() - stageWidth)),
-      scope_(owner.inner()) {
-    const int picture = 1 + static_cast<int>(runtime.random.index(startPictures));
-    for (Clip* slide : slides_) {
-        slide->showFrame(picture);
+int HomeSlideshow::drawFirstPicture(Random& random) {
+    return 1 + static_cast<int>(random.index(startPictures));
+}
+
+void HomeSlideshow::hangFirst(Clip& show, int firstPicture, ArtLibrary& art) {
+    for (Clip* slide : slidesOf(show)) {
+        slide->showFrame(firstPicture);
         // Alpha applies part by part: in a half-faded weapon the barrel would show through the slide.
         (*slide)["rack"].setAlpha(1 / turnAlpha);
     }
-    hangPicture(0);
+    hang(*slidesOf(show)[0], 0, art);
+}
+
+HomeSlideshow::HomeSlideshow(Runtime& runtime, Clip& show, int firstPicture, Scope& owner)
+    : art_(runtime.art), show_(show), slides_(slidesOf(show)), slideInitialX_(slide(0).x()),
+      slideEndX_(slideInitialX_ - (slide(0).width() - stageWidth)), scope_(owner.inner()) {
+    hangFirst(show, firstPicture, art_);
     scope_.tweenFrom(show, 1s, {.alpha = 0});
     pan(0);
 }
@@ -32,11 +49,8 @@ void HomeSlideshow::leave() {
     scope_.tween(show_, closeAnimationSpeed, {.alpha = 0}).then([this] { scope_.clear(); });
 }
 
-/// The pictures of the first slide go through the first half of the catalogue, those of the second through the rest.
 void HomeSlideshow::hangPicture(int which) {
-    const int pictures = slide(which).frames();
-    const double start = (which * pictures + slide(which).frame() - 1) / (2.0 * pictures);
-    fillRack(slide(which)["rack"], slide(which).width(), start, art_);
+    hang(slide(which), which, art_);
 }
 
 void HomeSlideshow::pan(int which) {

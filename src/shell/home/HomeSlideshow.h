@@ -10,7 +10,12 @@ namespace armavox {
 /// weapons, so the screen never loads more than a few.
 class HomeSlideshow {
 public:
-    HomeSlideshow(Runtime& runtime, Clip& show, Scope& owner);
+    /// The picture that both slides open on, one of the first few by chance.
+    static int drawFirstPicture(Random& random);
+    /// Turns both slides to `firstPicture` and hangs the first one's weapons, as the show opens.
+    static void hangFirst(Clip& show, int firstPicture, ArtLibrary& art);
+
+    HomeSlideshow(Runtime& runtime, Clip& show, int firstPicture, Scope& owner);
 
     void leave();
 

@@ -40,6 +40,12 @@ SelectionScreen::SelectionScreen(AppRoot& app)
     hints_.checkIfHintIsNeeded();
 }
 
+Clip& SelectionScreen::expect(AppRoot& app, Clip& upcoming) {
+    Clip& screen = upcoming.add(app.runtime().art.symbol(symbol));
+    const WeaponCarousel opening(screen, app.runtime().art, readLastGunSelected(app.store()));
+    return screen;
+}
+
 /// The description moves up, clear of the banner, and the weapon stays midway between it and the title.
 void SelectionScreen::layOutForAds() {
     (*this)["wsBarRed01"].setY(368);

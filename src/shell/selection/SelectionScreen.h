@@ -15,6 +15,9 @@ public:
 
     explicit SelectionScreen(AppRoot& app);
 
+    /// Adds to `upcoming` the screen as it opens, on the weapon last chosen.
+    static Clip& expect(AppRoot& app, Clip& upcoming);
+
 private:
     void layOutForAds();
     void tweenInSelectionControls();

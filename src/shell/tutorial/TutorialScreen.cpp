@@ -23,11 +23,25 @@ std::unique_ptr<LessonSequence> sequenceOf(const CatalogueRow& weapon, WeaponHos
         host, std::vector<LessonSequence::Chapter>{{weapon.builder(), weapon.lesson()}, settingsChapter()});
 }
 
+LessonSequence& addLesson(Clip& screen, const CatalogueRow& weapon, WeaponHost& host) {
+    LessonSequence& lesson = screen.add(sequenceOf(weapon, host));
+    lesson.placeAbove(screen["tutorialBkgd"]);
+    lesson.set({.x = 512, .y = 356, .scaleX = 0.5, .scaleY = 0.5});
+    return lesson;
+}
+
+Clip& addDescription(Clip& screen, ArtLibrary& art) {
+    Clip& description = screen.add(art.symbol("tutorialDescriptionAll"));
+    description.setPosition({512, 84.5});
+    description.setInput(false);
+    return description;
+}
+
 } // namespace
 
 TutorialScreen::TutorialScreen(AppRoot& app, const CatalogueRow& weapon)
-    : FrontScreen(app, symbol), tutorialVisualAll_(add(sequenceOf(weapon, app))),
-      tutorialDescriptionAll_(add(app.runtime().art.symbol("tutorialDescriptionAll"))), back_((*this)["tutorialBack"]),
+    : FrontScreen(app, symbol), tutorialVisualAll_(addLesson(*this, weapon, app)),
+      tutorialDescriptionAll_(addDescription(*this, app.runtime().art)), back_((*this)["tutorialBack"]),
       textShadow_((*this)["tutorialTextShadow"]), musicSwitch_((*this)["tutorial_sound_Settings"]),
       soundTab_(musicSwitch_, app.music(), scope),
       pager_({app.runtime().root, (*this)["tutorialLeftArrow"], (*this)["tutorialRightArrow"]}, scope,
@@ -38,18 +52,17 @@ TutorialScreen::TutorialScreen(AppRoot& app, const CatalogueRow& weapon)
     }
     app.runtime().setFrameRate(lesson::framesPerSecond);
     app.orientation().checkRotation();
-    placeLesson();
     describePage();
     checkArrowVisibility();
     back_.on(Touch::tap, scope, [this] { fl_tutorialBack(); });
     tweenIn();
 }
 
-void TutorialScreen::placeLesson() {
-    tutorialVisualAll_.placeAbove((*this)["tutorialBkgd"]);
-    tutorialVisualAll_.set({.x = 512, .y = 356, .scaleX = 0.5, .scaleY = 0.5});
-    tutorialDescriptionAll_.setPosition({512, 84.5});
-    tutorialDescriptionAll_.setInput(false);
+Clip& TutorialScreen::expect(AppRoot& app, const CatalogueRow& weapon, Clip& upcoming) {
+    Clip& screen = upcoming.add(app.runtime().art.symbol(symbol));
+    addLesson(screen, weapon, app);
+    addDescription(screen, app.runtime().art);
+    return screen;
 }
 
 void TutorialScreen::tweenIn() {

@@ -18,8 +18,10 @@ public:
     /// The weapon has a lesson, and a stage to take its gun and lights from.
     TutorialScreen(AppRoot& app, const CatalogueRow& weapon);
 
+    /// Adds to `upcoming` the screen as it opens on the weapon's lesson, its first page where it stands.
+    static Clip& expect(AppRoot& app, const CatalogueRow& weapon, Clip& upcoming);
+
 private:
-    void placeLesson();
     void tweenIn();
     void turnPage(int by);
     void describePage();

@@ -1,0 +1,77 @@
+#include "platform/display/DrawList.h"
+#include "shell/selection/LastGunSelected.h"
+#include "support/AppTest.h"
+
+#include <gmock/gmock.h>
+
+namespace armavox {
+namespace {
+
+/// A screen entered from the one before it, and the weapon last chosen in the carousel.
+struct Entry {
+    std::string label;
+    int weapon = 1;
+};
+
+void PrintTo(const Entry& entry, std::ostream* out) {
+    *out << entry.label << " after weapon " << entry.weapon;
+}
+
+class ReadiedAhead : public AppTest, public testing::WithParamInterface<Entry> {
+protected:
+    /// Each picture that may show, by the size at which it is readied or shown: the size chooses what is loaded.
+    static std::multimap<const Picture*, double> picturesIn(const Clip& root) {
+        DrawList list;
+        collectPictures(root, list);
+        std::multimap<const Picture*, double> pictures;
+        for (const DrawItem& item : list)
+            pictures.emplace(item.picture, item.toStage.largestScale());
+        return pictures;
+    }
+
+    static bool includes(const std::multimap<const Picture*, double>& readied, const Picture* picture, double scale) {
+        const auto [first, last] = readied.equal_range(picture);
+        return std::any_of(first, last, [scale](const auto& held) { return std::abs(held.second / scale - 1) < 0.01; });
+    }
+};
+
+TEST_P(ReadiedAhead, TheScreenOpensWithNoPictureButThoseReadiedWhileTheOneBeforeLeft) {
+    run("launch\nwait 3");
+    writeLastGunSelected(app().store(), GetParam().weapon);
+    app().expect(GetParam().label);
+    const auto readied = picturesIn(runtime().upcoming);
+    run("show " + GetParam().label);
+    std::vector<std::string> late;
+    for (const auto& [picture, scale] : picturesIn(runtime().root))
+        if (!includes(readied, picture, scale))
+            late.push_back(picture->levels.front() + " at " + std::to_string(scale));
+    EXPECT_THAT(late, testing::IsEmpty());
+}
+
+// Home hangs weapons by chance; a lesson shows its gun at a size of its own.
+INSTANTIATE_TEST_SUITE_P(, ReadiedAhead,
+                         testing::Values(Entry{"home"}, Entry{"weaponSelect"}, Entry{"tutorials", 1},
+                                         Entry{"tutorials", 14}, Entry{"tutorials", 17}),
+                         [](const auto& info) { return info.param.label + std::to_string(info.param.weapon); });
+
+using HomeReadied = AppTest;
+
+/// They are most of what home's first frame draws, and the loading screen leaves little time.
+TEST_F(HomeReadied, TheWeaponsThatTheSlideshowOpensWithAreReadiedFirst) {
+    run("start");
+    DrawList expected;
+    collectPictures(runtime().upcoming, expected);
+    ASSERT_FALSE(expected.empty());
+    run("await screen home");
+    DrawList rack;
+    collectPictures(clip("homeScreenSlideShowAll.homeScreenSlideShow01.rack"), rack);
+    ASSERT_FALSE(rack.empty());
+    const auto isRacked = [&](const DrawItem& item) {
+        return std::ranges::any_of(rack, [&](const DrawItem& held) { return held.picture == item.picture; });
+    };
+    const auto firstOther = std::ranges::find_if_not(expected, isRacked);
+    EXPECT_EQ(firstOther - expected.begin(), std::ssize(rack));
+}
+
+} // namespace
+} // namespace armavox
