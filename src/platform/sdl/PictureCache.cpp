@@ -113,25 +113,31 @@ void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWi
         if (item.picture)
             expectedPictures_.insert(item.picture->levels.front());
     letGoOfTheUnexpected();
+    std::vector<std::pair<std::string, Level>> lately; // in the order expected, which is the order drawn
     for (const DrawItem& item : expected) {
         if (!item.picture)
             continue;
         const std::size_t level = levelFor(*item.picture, stageToWindow * item.toStage);
-        const std::string name = nameOf(*item.picture, level);
+        std::string name = nameOf(*item.picture, level);
         if (!expected_.insert(name).second || before.contains(name) || ahead_.contains(name) || sprites_.contains(name))
             continue;
         if (const auto putOff = framesPutOff_.find(name); putOff != framesPutOff_.end() && putOff->second.grown)
             continue;
         if (uploading_ && uploading_->name == name)
             continue;
-        const Level made = levelOf(*item.picture, level);
-        const std::size_t bytes = made.pixels() * sizeof(Image::Pixel);
-        if (sprites_.cost() + aheadBytes_ + bytes > budget_)
-            continue; // it would only push out what is in use, or what was readied a moment ago
-        aheadBytes_ += bytes;
-        ahead_.emplace(
-            name, Ahead{pool_.submit([this, made] { return decode(made, canvas_, decoding_); }), bytes, made.picture});
+        lately.emplace_back(std::move(name), levelOf(*item.picture, level));
     }
+    for (const auto& [name, level] : lately)
+        decodeAhead(name, level);
+}
+
+void PictureCache::decodeAhead(const std::string& name, const Level& level) {
+    const std::size_t bytes = level.pixels() * sizeof(Image::Pixel);
+    if (sprites_.cost() + aheadBytes_ + bytes > budget_)
+        return; // it would only push out what is in use, or what was readied a moment ago
+    aheadBytes_ += bytes;
+    ahead_.emplace(name, Ahead{pool_.submit([this, level] { return decode(level, canvas_, decoding_); }), bytes,
+                               level.picture, expectedSoFar_++});
 }
 
 void PictureCache::uploadAhead(std::chrono::microseconds time) {
@@ -143,8 +149,10 @@ void PictureCache::uploadAhead(std::chrono::microseconds time) {
         handBackFreedMemory();
         pagesToHandBack_ = false;
     }
-    for (auto left = timeLeft(); left.count() > 0; left = timeLeft()) {
-        if (!uploading_ && !startUploading())
+    // Making a large picture's texture takes about as long as filling it, so it is paid out of the same time.
+    while (timeLeft().count() > 0 && (uploading_ || startUploading())) {
+        const auto left = timeLeft();
+        if (left.count() <= 0)
             return;
         const auto rowBytes = static_cast<double>(uploading_->cutout.image.surface()->pitch);
         const int rowsLeft = uploading_->cutout.image.height() - uploading_->rowsDone;
@@ -225,14 +233,17 @@ void PictureCache::uploadNow(const std::string& name) {
     upload(name, ahead.mapped().picture, ahead.mapped().cutout.get());
 }
 
-/// The first picture whose decoding is done.
+/// The first expected of those whose decoding is done.
 bool PictureCache::startUploading() {
-    for (auto ahead = ahead_.begin(); ahead != ahead_.end();) {
-        if (!isReady(ahead->second.cutout)) {
-            ++ahead;
-            continue;
+    while (true) {
+        auto first = ahead_.end();
+        for (auto ahead = ahead_.begin(); ahead != ahead_.end(); ++ahead) {
+            if ((first == ahead_.end() || ahead->second.order < first->second.order) && isReady(ahead->second.cutout))
+                first = ahead;
         }
-        auto taken = ahead_.extract(ahead++);
+        if (first == ahead_.end())
+            return false;
+        auto taken = ahead_.extract(first);
         try {
             Cutout cutout = taken.mapped().cutout.get();
             Texture texture = canvas_.textureFor(cutout.image);
@@ -244,7 +255,6 @@ bool PictureCache::startUploading() {
             aheadBytes_ -= taken.mapped().bytes;
         }
     }
-    return false;
 }
 
 void PictureCache::fillRows(int rows) {

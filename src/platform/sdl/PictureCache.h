@@ -83,6 +83,7 @@ private:
     static Level levelOf(const Picture& picture, std::size_t level);
     /// The nearest finer level that is loaded, or else the nearest coarser.
     std::pair<Sprite*, bool> standIn(const Picture& picture, std::size_t level);
+    void decodeAhead(const std::string& name, const Level& level);
     void load(const Files& files);
     void upload(const std::string& name, std::string picture, Cutout cutout);
     void uploadNow(const std::string& name);
@@ -103,9 +104,11 @@ private:
         std::future<Cutout> cutout;
         std::size_t bytes = 0;
         std::string picture;
+        std::uint64_t order = 0; ///< of expectation: the earlier, the sooner it is uploaded
     };
     std::map<std::string, Ahead> ahead_;
     std::size_t aheadBytes_ = 0; ///< also of the one uploading
+    std::uint64_t expectedSoFar_ = 0;
     std::optional<Uploading> uploading_;
     double bytesPerMicrosecond_ = 1000; ///< as the last bands were uploaded
     bool pagesToHandBack_ = false;      ///< pictures have been let go since the heap last gave back its free pages

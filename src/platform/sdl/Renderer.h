@@ -20,10 +20,12 @@ public:
              std::size_t pictureBudget = defaultPictureBudget);
 
     void draw(const DrawList& list, Orientation orientation = Orientation::rotatedRight);
-    /// How long a frame spends uploading what was decoded ahead: little in a scene, whose frames the user watches, and
-    /// much during a leave tween, whose frames have time to spare.
+    /// How long a frame spends uploading what was decoded ahead, making its textures included: in a scene, what its own
+    /// work and drawing leave of a millisecond; in a leave tween, whose frames have time to spare, enough to upload a
+    /// whole stage, some 40 MB or 20 ms of work, in a fifth of its frames, or to hand back the memory of what was let
+    /// go, and yet to draw each in time on a slow phone.
     static constexpr std::chrono::microseconds uploadInScene{250};
-    static constexpr std::chrono::microseconds uploadWhileLeaving{6000};
+    static constexpr std::chrono::microseconds uploadWhileLeaving{3000};
 
     /// Readies in the background the pictures of a list that may be drawn soon, and uploads for about `uploading` what
     /// is already decoded. Given as long as a leave tween's frame, it first gives the system back the memory of the

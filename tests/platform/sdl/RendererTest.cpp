@@ -243,6 +243,36 @@ TEST_P(RendererTest, APictureReadiedAheadIsUploadedBeforeItIsShownAndOnlyAtTheLe
     EXPECT_EQ(frame.colourAt(305, 5), blue);
 }
 
+/// What the next screen draws first is expected first, whatever its pictures are called.
+TEST_P(RendererTest, ReadiedPicturesAreUploadedInTheOrderInWhichTheyWereExpected) {
+    const Picture sortedFirst = bake("a");
+    const DrawList expected{{.picture = &flag}, {.picture = &sortedFirst, .toStage = {.a = 0.4, .d = 0.4, .x = 200}}};
+    renderer.prefetch(expected, Orientation::rotatedRight, std::chrono::microseconds(0));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300)); // far longer than it takes to decode
+    for (int frame = 0; frame < 1000 && renderer.pictureBytes() == 0; ++frame)
+        renderer.prefetch(expected, Orientation::rotatedRight, std::chrono::microseconds(1));
+    EXPECT_EQ(renderer.pictureBytes(), fineBytes);
+}
+
+/// The budget full of what the screen left drew, the next one is readied all the same, but not at the cost of what it
+/// too expects.
+TEST_P(RendererTest, PicturesOfAScreenLeftMakeRoomForThoseOfTheNext) {
+    const Picture left = bake("left"), next = bake("next");
+    renderer.draw({{.picture = &left}, {.picture = &flag}});
+    const DrawList expected{{.picture = &flag}, {.picture = &next, .toStage = {.x = 200}}};
+    for (int frame = 0; frame < 40; ++frame) {
+        renderer.draw({});
+        renderer.prefetch(expected);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_EQ(renderer.pictureBytes(), 2 * fineBytes);
+
+    std::filesystem::remove_all(scratch.path()); // so that nothing is decoded again
+    const Image frame = renderer.snapshot(expected);
+    EXPECT_EQ(frame.colourAt(105, 5), red);
+    EXPECT_EQ(frame.colourAt(305, 5), red);
+}
+
 TEST_P(RendererTest, AFrameUploadsOnlyABandOfAReadiedPictureInItsTimeAndTheFrameThatShowsItUploadsTheRest) {
     const DrawList expected{{.picture = &flag}};
     renderer.prefetch(expected, Orientation::rotatedRight, std::chrono::microseconds(0));
