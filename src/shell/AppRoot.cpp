@@ -78,7 +78,7 @@ void AppRoot::expectStage(const CatalogueRow& weapon) {
     if (stage.panel)
         controls.add(art.symbol(stage.panel->symbol)).setY(stage.panel->y);
     const StagePlacement placement = StagePlacement::read(*this, weapon.keys, stage);
-    for (const Zoom zoom : {stage.opens, stage.opens == Zoom::in ? Zoom::out : Zoom::in}) {
+    for (const Zoom zoom : {stage.opens, otherThan(stage.opens)}) {
         Clip& gun = runtime_.upcoming.add(art.symbol(weapon.gunSymbol));
         gun.setWidth(placement.at(zoom).width);
         gun.setHeight(placement.at(zoom).height);

@@ -72,6 +72,58 @@ TEST_P(EveryStage, ReadiesFromItsOpeningEveryPictureThatItsShotsShow) {
     EXPECT_THAT(late, testing::IsEmpty());
 }
 
+/// Each picture at the size at which it is readied ahead or shown, which chooses the level loaded.
+std::multimap<const Picture*, double> sizedPictures(std::initializer_list<const Clip*> roots) {
+    DrawList list;
+    for (const Clip* root : roots)
+        collectPictures(*root, list);
+    std::multimap<const Picture*, double> pictures;
+    for (const DrawItem& item : list)
+        pictures.emplace(item.picture, item.toStage.largestScale());
+    return pictures;
+}
+
+bool includes(const std::multimap<const Picture*, double>& readied, const DrawItem& item) {
+    const auto [first, last] = readied.equal_range(item.picture);
+    return std::any_of(
+        first, last, [&](const auto& held) { return std::abs(held.second / item.toStage.largestScale() - 1) < 0.01; });
+}
+
+using OtherZoom = EveryStage;
+
+TEST_P(OtherZoom, OnceTheStageIsOpenWhatItsShotsShowIsReadiedAtTheOtherZoomToo) {
+    run("launch\nshow " + GetParam() + "\nwait 1.5");
+    const auto readied = sizedPictures({&runtime().root, &runtime().upcoming});
+    run("key search\nwait 1.5");
+    std::set<const Picture*> shown;
+    std::set<std::string> late;
+    simulation().afterEachFrame = [&](auto) {
+        DrawList drawn;
+        buildDrawList(runtime().root, drawn);
+        for (const DrawItem& item : drawn) {
+            if (item.picture && shown.insert(item.picture).second && !includes(readied, item))
+                late.insert(item.picture->levels.front());
+        }
+    };
+    fireAgain(driver());
+    run("wait 1");
+    EXPECT_THAT(late, testing::IsEmpty());
+}
+
+/// Not the Sten, whose magazine is filled with rounds by code and which the gun readied at the other zoom lacks; nor
+/// the grenade and the flamethrower, whose blast and flame are first drawn at other sizes than their art is readied at,
+/// at either zoom.
+std::vector<std::string> stagesWithAllTheirArtReadied() {
+    std::vector<std::string> labels = stageLabels();
+    std::erase_if(labels, [](const std::string& label) {
+        return label == "weapon09" || label == "weapon10" || label == "weapon13";
+    });
+    return labels;
+}
+
+INSTANTIATE_TEST_SUITE_P(, OtherZoom, testing::ValuesIn(stagesWithAllTheirArtReadied()),
+                         [](const auto& info) { return info.param; });
+
 INSTANTIATE_TEST_SUITE_P(, EveryStage, testing::ValuesIn(stageLabels()), [](const auto& info) { return info.param; });
 
 } // namespace

@@ -47,10 +47,26 @@ const Symbol& StageGun::effectArt(std::string_view name, double swellsTo) {
 }
 
 void StageGun::readyEffectsAt(double width, double height) {
-    if (Clip* ahead = surroundings.upcoming.find(effectsAhead)) {
-        ahead->setScaleX(width / box().width);
-        ahead->setScaleY(height / box().height);
+    if (Clip* ahead = surroundings.upcoming.find(effectsAhead))
+        scaleAsPlaced(*ahead, width, height);
+}
+
+void StageGun::readyEffectsAlsoAt(double width, double height) {
+    const Clip* ahead = surroundings.upcoming.find(effectsAhead);
+    if (!ahead)
+        return;
+    Clip* other = surroundings.upcoming.find(effectsAtOtherZoom);
+    if (!other) {
+        other = &surroundings.upcoming.add(std::make_unique<Clip>(std::string(effectsAtOtherZoom)));
+        for (const auto& effect : ahead->children())
+            other->add(effect->symbol()).setScale(effect->scaleX());
     }
+    scaleAsPlaced(*other, width, height);
+}
+
+void StageGun::scaleAsPlaced(Clip& effects, double width, double height) const {
+    effects.setScaleX(width / box().width);
+    effects.setScaleY(height / box().height);
 }
 
 Clip& StageGun::addEffect(const Symbol& symbol, Depth depth) {

@@ -122,14 +122,18 @@ public:
     Sound sound(std::string_view name) const { return name.empty() ? Sound{} : surroundings.sounds[name]; }
     /// A clip that fingers pass through. Whoever adds it removes it.
     Clip& addEffect(const Symbol& symbol, Depth depth);
-    /// In `WeaponSurroundings::upcoming`, for as long as the stage lasts.
+    /// In `WeaponSurroundings::upcoming`, for as long as the stage lasts: the effects at the size of the zoom on show,
+    /// and at that of the other.
     static constexpr std::string_view effectsAhead = "gunEffectsAhead";
+    static constexpr std::string_view effectsAtOtherZoom = "gunEffectsAtOtherZoom";
     /// The art of an effect that the gun adds as it is worked, such as smoke or a thrown case. Its pictures are readied
     /// from the moment the stage opens, so that the first shot does not wait for them: at the gun's placed size, and at
     /// as many times that as the effect swells to.
     const Symbol& effectArt(std::string_view name, double swellsTo = 1);
     /// The size that the stage is placing the gun at, at which its effects are readied.
     void readyEffectsAt(double width, double height);
+    /// The size of the zoom not on show, at which they are readied too, after all that is readied at the other.
+    void readyEffectsAlsoAt(double width, double height);
 
     std::optional<std::string> field(std::string_view name) const final;
     /// Offers what `field` can tell. An override offers its own, and then calls its base class's.
@@ -145,6 +149,7 @@ private:
     friend class BoltGroup;
 
     void place(double restX, double recoilOffset);
+    void scaleAsPlaced(Clip& effects, double width, double height) const;
 
     GunOptions defaults_;
     int bulletCount_ = 0;

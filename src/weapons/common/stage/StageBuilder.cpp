@@ -44,7 +44,11 @@ StageBuilder::StageBuilder(WeaponHost& host, Clip& stage, Scope& owner, const St
     UpdateCheckboxes();
     wireButtons();
     wireKeys();
-    scope_.after(placementTime, [this] { unloadMagOnStart(); });
+    scope_.after(placementTime, [this] {
+        unloadMagOnStart();
+        open_ = true;
+        readyEffects();
+    });
     surroundings_.everyFrame.listen(scope_, [this] { lights_.fl_warningSymbols(gun_); });
 }
 
@@ -119,7 +123,7 @@ void StageBuilder::onKeyDown(Key key) {
     } else if (key == Key::search && !menuShows) {
         surroundings_.device.debug("search is hit");
         menuIsActive_ = true;
-        zoomTo(zoom_ == Zoom::in ? Zoom::out : Zoom::in);
+        zoomTo(otherThan(zoom_));
     }
 }
 
@@ -227,10 +231,21 @@ void StageBuilder::applyTorch() {
 
 /// So that a turn of the zoom finds the gun's pictures ready at the size it turns to.
 void StageBuilder::expectOtherZoom() {
-    const StagePlacement::Level other = placedAt(zoom_ == Zoom::in ? Zoom::out : Zoom::in);
+    const StagePlacement::Level other = placedAt(otherThan(zoom_));
     Clip& gun = surroundings_.upcoming.add(gun_.symbol());
     gun.setWidth(other.width);
     gun.setHeight(other.height);
+}
+
+/// At the zoom on show, and once the stage is open and what it opens with is ready, at the other, to which the user may
+/// turn at any time.
+void StageBuilder::readyEffects() {
+    const StagePlacement::Level shown = placed();
+    gun_.readyEffectsAt(shown.width, shown.height);
+    if (!open_)
+        return;
+    const StagePlacement::Level other = placedAt(otherThan(zoom_));
+    gun_.readyEffectsAlsoAt(other.width, other.height);
 }
 
 void StageBuilder::zoomTo(Zoom zoom) {
@@ -254,7 +269,7 @@ void StageBuilder::UpdateSizeAndLocation() {
     controls_.showZoom(zoom_);
     lockOutOverlay_.show();
 
-    gun_.readyEffectsAt(level.width, level.height);
+    readyEffects();
     placing_.clear();
     placing_.tween(gun_, placementTime,
                    {.x = level.xFor(settings_.leftyFlip), .y = level.y, .width = level.width, .height = level.height});

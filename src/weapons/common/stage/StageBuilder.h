@@ -40,6 +40,7 @@ private:
     void applyTorch();
 
     void expectOtherZoom();
+    void readyEffects();
     void zoomTo(Zoom zoom);
     /// The stored placement of this zoom level and hand, brought within reach.
     StagePlacement::Level placed() const;
@@ -59,6 +60,7 @@ private:
     StageSettings settings_;
     StagePlacement placement_;
     Zoom zoom_;
+    bool open_ = false;         ///< its gun is in place, and what it opened with is ready
     bool menuIsActive_ = false; ///< a key has acted and is still down
 
     StageGun& gun_;

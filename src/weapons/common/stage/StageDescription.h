@@ -8,6 +8,11 @@ namespace armavox {
 
 enum class Zoom { in, out };
 
+/// The zoom that a turn leads to.
+constexpr Zoom otherThan(Zoom zoom) {
+    return zoom == Zoom::in ? Zoom::out : Zoom::in;
+}
+
 /// A caption of the menu's art that stands in for an option's usual one.
 struct OptionLabel {
     StageOption option;
