@@ -1,6 +1,7 @@
 #include "platform/display/DrawList.h"
 #include "shell/selection/LastGunSelected.h"
 #include "support/AppTest.h"
+#include "support/SizedPictures.h"
 
 #include <gmock/gmock.h>
 
@@ -17,33 +18,17 @@ void PrintTo(const Entry& entry, std::ostream* out) {
     *out << entry.label << " after weapon " << entry.weapon;
 }
 
-class ReadiedAhead : public AppTest, public testing::WithParamInterface<Entry> {
-protected:
-    /// Each picture that may show, by the size at which it is readied or shown: the size chooses what is loaded.
-    static std::multimap<const Picture*, double> picturesIn(const Clip& root) {
-        DrawList list;
-        collectPictures(root, list);
-        std::multimap<const Picture*, double> pictures;
-        for (const DrawItem& item : list)
-            pictures.emplace(item.picture, item.toStage.largestScale());
-        return pictures;
-    }
-
-    static bool includes(const std::multimap<const Picture*, double>& readied, const Picture* picture, double scale) {
-        const auto [first, last] = readied.equal_range(picture);
-        return std::any_of(first, last, [scale](const auto& held) { return std::abs(held.second / scale - 1) < 0.01; });
-    }
-};
+class ReadiedAhead : public AppTest, public testing::WithParamInterface<Entry> {};
 
 TEST_P(ReadiedAhead, TheScreenOpensWithNoPictureButThoseReadiedWhileTheOneBeforeLeft) {
     run("launch\nwait 3");
     writeLastGunSelected(app().store(), GetParam().weapon);
     app().expect(GetParam().label);
-    const auto readied = picturesIn(runtime().upcoming);
+    const SizedPictures readied = sizedPictures({&runtime().upcoming});
     run("show " + GetParam().label);
     std::vector<std::string> late;
-    for (const auto& [picture, scale] : picturesIn(runtime().root))
-        if (!includes(readied, picture, scale))
+    for (const auto& [picture, scale] : sizedPictures({&runtime().root}))
+        if (!holds(readied, picture, scale))
             late.push_back(picture->levels.front() + " at " + std::to_string(scale));
     EXPECT_THAT(late, testing::IsEmpty());
 }

@@ -2,6 +2,7 @@
 #include "platform/display/DrawList.h"
 #include "shell/WeaponCatalogue.h"
 #include "support/AppTest.h"
+#include "support/SizedPictures.h"
 
 #include <gmock/gmock.h>
 
@@ -72,23 +73,6 @@ TEST_P(EveryStage, ReadiesFromItsOpeningEveryPictureThatItsShotsShow) {
     EXPECT_THAT(late, testing::IsEmpty());
 }
 
-/// Each picture at the size at which it is readied ahead or shown, which chooses the level loaded.
-std::multimap<const Picture*, double> sizedPictures(std::initializer_list<const Clip*> roots) {
-    DrawList list;
-    for (const Clip* root : roots)
-        collectPictures(*root, list);
-    std::multimap<const Picture*, double> pictures;
-    for (const DrawItem& item : list)
-        pictures.emplace(item.picture, item.toStage.largestScale());
-    return pictures;
-}
-
-bool includes(const std::multimap<const Picture*, double>& readied, const DrawItem& item) {
-    const auto [first, last] = readied.equal_range(item.picture);
-    return std::any_of(
-        first, last, [&](const auto& held) { return std::abs(held.second / item.toStage.largestScale() - 1) < 0.01; });
-}
-
 using OtherZoom = EveryStage;
 
 TEST_P(OtherZoom, OnceTheStageIsOpenWhatItsShotsShowIsReadiedAtTheOtherZoomToo) {
@@ -101,7 +85,8 @@ TEST_P(OtherZoom, OnceTheStageIsOpenWhatItsShotsShowIsReadiedAtTheOtherZoomToo) 
         DrawList drawn;
         buildDrawList(runtime().root, drawn);
         for (const DrawItem& item : drawn) {
-            if (item.picture && shown.insert(item.picture).second && !includes(readied, item))
+            if (item.picture && shown.insert(item.picture).second &&
+                !holds(readied, item.picture, item.toStage.largestScale()))
                 late.insert(item.picture->levels.front());
         }
     };
