@@ -1,9 +1,11 @@
 #include "weapons/common/effects/MuzzleFlash.h"
 
+#include <algorithm>
+
 namespace armavox {
 
-MuzzleFlash::MuzzleFlash(StageGun& gun, const Flash& flash)
-    : clip(gun["mc_FireBurst"]), random_(gun.surroundings.random), dying_(gun.scope.inner()), sheet_(flash) {
+MuzzleFlash::MuzzleFlash(StageGun& gun, const Flash& flash, std::string_view clipName)
+    : clip(gun[clipName]), random_(gun.surroundings.random), dying_(gun.scope.inner()), sheet_(flash) {
     clip.setInput(false);
     clip.setAlpha(0);
     hideAndRemoveMuzzleFlash();
@@ -14,12 +16,22 @@ void MuzzleFlash::burst() {
     // No two shots' fire is alike: each starts on another of the flash's pictures than the last one did.
     const int frames = clip.frames();
     const auto others = static_cast<std::size_t>(frames - 1);
-    firstPicture_ = others > 0 ? (firstPicture_ + static_cast<int>(looks_.index(others))) % frames + 1 : 1;
+    show(others > 0 ? (firstPicture_ + static_cast<int>(looks_.index(others))) % frames + 1 : 1,
+         random_.between(0.35, 1));
+}
+
+void MuzzleFlash::burstWith(const MuzzleFlash& muzzle) {
+    dying_.clear();
+    show(std::min(muzzle.firstPicture_, clip.frames()), muzzle.clip.alpha());
+}
+
+void MuzzleFlash::show(int picture, double alpha) {
+    firstPicture_ = picture;
     if (sheet_.look == Flash::Look::plays)
         clip.playFrom(firstPicture_);
     else
         clip.showFrame(firstPicture_);
-    clip.setAlpha(random_.between(0.35, 1));
+    clip.setAlpha(alpha);
     clip.show();
 }
 

@@ -3,6 +3,8 @@
 #include "platform/time/Random.h"
 #include "weapons/common/gun/StageGun.h"
 
+#include <string_view>
+
 namespace armavox {
 
 struct Flash {
@@ -14,17 +16,20 @@ struct Flash {
     Duration endTime = 30ms; ///< counted from the peak of the recoil
 };
 
-/// Works `mc_FireBurst`.
+/// Works `mc_FireBurst`, or another flash of the same shot.
 class MuzzleFlash {
 public:
-    MuzzleFlash(StageGun& gun, const Flash& flash);
+    MuzzleFlash(StageGun& gun, const Flash& flash, std::string_view clipName = "mc_FireBurst");
 
     void burst();
+    /// Flares with the same strength and on the same picture as the shot's flash at the muzzle.
+    void burstWith(const MuzzleFlash& muzzle);
     void die();
 
     Clip& clip;
 
 private:
+    void show(int picture, double alpha);
     void hideAndRemoveMuzzleFlash();
 
     Random& random_;

@@ -6,6 +6,8 @@
 #include "weapons/common/effects/MuzzleSmoke.h"
 #include "weapons/common/effects/StageRecoil.h"
 
+#include <optional>
+
 namespace armavox {
 
 struct Shot {
@@ -16,6 +18,8 @@ struct Shot {
     Puff puff;
     TorchStyle torch = TorchStyle::blink;
     std::string_view barrelSmoke = "mc_BarrelSmoke";
+    /// A flash that the shot throws out behind the muzzle, such as at a revolver's cylinder gap; none if empty.
+    std::string_view gapFlash;
 };
 
 /// What is fitted to the muzzle.
@@ -36,6 +40,7 @@ public:
     Muzzle muzzle = Muzzle::bare;
     StageRecoil recoil;
     MuzzleFlash flash;
+    std::optional<MuzzleFlash> gapFlash;
     BarrelSmokeLoop barrelSmoke;
     FlickerFlash torch;
 

@@ -12,6 +12,7 @@ const Shot shot{
     .fireSound = "webley_Fire",
     .recoil = {.widthDivisor = 85, .rotation = -2.9},
     .puff = {.at = {1100, -275}, .width = 2477.4, .height = 1189.2, .scatter = {0, 200}},
+    .gapFlash = "mc_GapFlash",
 };
 
 const ChamberSmoke cylinderSmoke{

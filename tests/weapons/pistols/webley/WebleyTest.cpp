@@ -147,6 +147,27 @@ TEST_F(Webley, ATriggerLetGoAsTheHammerFallsComesForward) {
            expect gun.mc_Trigger.rotation 0)");
 }
 
+TEST_F(Webley, EachShotFlaresAtTheCylinderGapAsAtTheMuzzleWhereverTheMuzzleIs) {
+    enter();
+    const double gap = number("gun.mc_GapFlash.x");
+    const double muzzle = number("gun.mc_FireBurst.x");
+    run("tap panel.acc_Btn_Short_Barrel\nwait 1");
+    ASSERT_LT(number("gun.mc_FireBurst.x"), muzzle);
+    loadAndShut();
+    for (int shot = 1; shot <= 2; ++shot) {
+        SCOPED_TRACE(shot);
+        run("tap gun.mc_hitbox_Hammer\nwait 0.3\ndown 1 gun.mc_hitbox_Trigger\nawait plays.webley_Fire " +
+            std::to_string(shot));
+        // The gas escapes where the cylinder meets the barrel, of whatever length, in the same burst as at the muzzle.
+        EXPECT_EQ(value("gun.mc_GapFlash.visible"), "true");
+        EXPECT_EQ(number("gun.mc_GapFlash.x"), gap);
+        EXPECT_GT(number("gun.mc_GapFlash.alpha"), 0.3);
+        EXPECT_EQ(number("gun.mc_GapFlash.alpha"), number("gun.mc_FireBurst.alpha"));
+        EXPECT_EQ(number("gun.mc_GapFlash.frame"), number("gun.mc_FireBurst.frame"));
+        run("wait 0.5\nexpect gun.mc_GapFlash.alpha 0\nexpect gun.mc_FireBurst.alpha 0\nup 1\nwait 0.3");
+    }
+}
+
 TEST_F(Webley, RoundsPutAwayBeforeTheyHaveAllComeStayAway) {
     enter();
     flickOpen();
