@@ -13,6 +13,10 @@ constexpr double capDragThreshold = 75;
 constexpr Duration knockSamplePeriod = 30ms;
 constexpr Duration fuseTime = 5s;
 constexpr Duration flightTime = 300ms; ///< of any part, away or home
+/// The delay train spits its smoke out of the vent at once, as thick as it will come, and keeps it coming until the
+/// burst.
+constexpr Duration fuseCatches = 150ms;
+constexpr Duration fuseSmokeFrame = 50ms;
 
 constexpr double primerPuffScale = 0.43;
 
@@ -34,7 +38,10 @@ type97Grenade_All::type97Grenade_All(WeaponHost& host)
       rope_(pin.front["mc_Rope"]), pinArea_((*this)["mc_hitbox_Pin"]), capArea_((*this)["mc_hitbox_Cap"]),
       stemRest_(stem_.position()), knock_(
                                        *this, [this] { blowUpGrenade(); }, knockSamplePeriod),
-      fuseSmoke_((*this)["mc_FuseSmoke"], scope), reassembly_(scope.inner()) {
+      fuseSmoke_((*this)["mc_FuseSmoke"]), fuseBurning_(scope.inner()), reassembly_(scope.inner()) {
+    fuseSmoke_.stop();
+    fuseSmoke_.setInput(false);
+    putOutFuse();
     expectChamberSmoke(*this, primerPuffScale);
     listenToPin();
     listenToCap();
@@ -113,7 +120,7 @@ void type97Grenade_All::blowUpGrenade() {
     lastSound_ = capSqueezeSound_.play();
     sizzle_ = grenadeSizzleSound_.play();
     releaseChamberSmoke(*this, primerPuff);
-    fuseSmoke_.startBarrelSmokeAnimation();
+    lightFuse();
     scope.tween(cap, 100ms, {.x = cap.rest.x - 20}).then([this] {
         scope.tween(cap, 100ms, {.x = cap.rest.x + 10, .y = cap.rest.y + 8, .rotation = 1});
     });
@@ -123,9 +130,23 @@ void type97Grenade_All::blowUpGrenade() {
     scope.after(fuseTime, [this] { animateExplosion(); });
 }
 
+void type97Grenade_All::lightFuse() {
+    putOutFuse();
+    fuseSmoke_.showFrame(1);
+    fuseSmoke_.show();
+    fuseBurning_.tween(fuseSmoke_, fuseCatches, {.alpha = 1});
+    fuseBurning_.every(fuseSmokeFrame, [this] { fuseSmoke_.showFrame(fuseSmoke_.frame() % fuseSmoke_.frames() + 1); });
+}
+
+void type97Grenade_All::putOutFuse() {
+    fuseBurning_.clear();
+    fuseSmoke_.hide();
+    fuseSmoke_.setAlpha(0);
+}
+
 void type97Grenade_All::animateExplosion() {
     sizzle_.stop();
-    fuseSmoke_.stopBarrelSmokeAnimation();
+    putOutFuse();
     hasReset_ = false;
     scope.tween(cap, flightTime, {.x = cap.rest.x + 700, .rotation = 270, .alpha = 0});
     scope.tween(body_, flightTime, {.rotation = -135, .alpha = 0});

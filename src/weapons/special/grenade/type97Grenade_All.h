@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/sound/Channel.h"
-#include "weapons/common/effects/BarrelSmokeLoop.h"
 #include "weapons/common/gun/ShakeToLoad.h"
 #include "weapons/special/grenade/TwoLayers.h"
 
@@ -33,6 +32,8 @@ private:
 
     void blowUpGrenade();
     void animateExplosion();
+    void lightFuse();
+    void putOutFuse();
     void resetChargeAndDetonator();
     void tweenInCharge();
     void finishReassembly();
@@ -55,7 +56,8 @@ private:
     Channel sizzle_;
 
     ShakeToLoad knock_;
-    BarrelSmokeLoop fuseSmoke_; ///< from the fuse's vent, while the delay burns
+    Clip& fuseSmoke_; ///< from the fuse's vent, while the delay burns
+    Scope fuseBurning_;
     Scope reassembly_;
     bool pinIsIn_ = true;
     bool grenadeActivated_ = false; ///< struck, and not yet reset

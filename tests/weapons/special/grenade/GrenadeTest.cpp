@@ -114,6 +114,25 @@ TEST_F(Grenade, ATouchDuringReassemblyFindsThePinIn) {
     run("wait 1\nexpect gun.mc_Pin.y 260 0.01");
 }
 
+TEST_F(Grenade, TheFuseSpitsThickSmokeFromTheStrikeUntilTheBurstAndOnlyThen) {
+    enter("weapon10");
+    pullPin();
+    swipeCap("-80 0");
+    // At once thick, and moving: the smoke is not a still picture slowly fading in.
+    run("wait 0.3\nexpect gun.mc_FuseSmoke.visible true\nexpect gun.mc_FuseSmoke.alpha 1");
+    const double early = number("gun.mc_FuseSmoke.frame");
+    run("wait 0.2");
+    EXPECT_NE(number("gun.mc_FuseSmoke.frame"), early);
+    run(R"(wait 4.2
+           expect gun.mc_FuseSmoke.alpha 1
+           expect plays.type97Grenade_Explosion 0
+           await plays.type97Grenade_Explosion 1
+           expect gun.mc_FuseSmoke.visible false
+           await gun.pinIsIn true
+           wait 2
+           expect gun.mc_FuseSmoke.visible false)");
+}
+
 TEST_F(Grenade, LeavingPutsOutTheFuse) {
     enter("weapon10");
     pullPin();
