@@ -16,12 +16,17 @@ protected:
 
     void playPass(const TutorialVisual& page, bool first) {
         const Clip* flash = page.find("armavox.mc_FireBurst");
+        const Clip* gap = page.find("armavox.mc_GapFlash");
         if (flash && (first || !page.page().flashStaysShown)) {
             EXPECT_FALSE(flash->visible());
         }
         const auto playUntil = [&](int frame) {
             const auto reached = [&] {
                 expectFingersInTheWindow(page);
+                // A revolver's shot flares at its cylinder gap whenever it does at its muzzle.
+                if (flash && gap) {
+                    EXPECT_EQ(gap->visible(), flash->visible()) << "at frame " << page.passFrame();
+                }
                 return page.passFrame() == frame;
             };
             ASSERT_TRUE(simulation().waitUntil(reached, 20s));

@@ -4,6 +4,8 @@ namespace armavox::lesson {
 namespace {
 
 constexpr const char* muzzleFlash = "mc_FireBurst";
+/// What a revolver throws out at its cylinder gap, in the same shot.
+constexpr const char* gapFlash = "mc_GapFlash";
 
 Step with(LessonPart part, std::function<void(Clip&)> change) {
     return {[part = std::move(part), change = std::move(change)](const LessonScene& scene) { change(scene[part]); }};
@@ -80,14 +82,22 @@ Step lights(const std::vector<Lamp>& states) {
 }
 
 Step showFlash() {
-    return show(muzzleFlash);
+    const auto atTheGap = [](const LessonScene& scene) {
+        if (Clip* gap = scene.gun.find(gapFlash)) {
+            gap->show();
+            gap->setAlpha(1);
+        }
+    };
+    return all({show(muzzleFlash), {atTheGap}});
 }
 
 Step hideFlash() {
     const auto putOut = [](const LessonScene& scene) {
-        if (Clip* flash = scene.gun.find(muzzleFlash)) { // not every weapon has a muzzle
-            flash->hide();
-            flash->setAlpha(0);
+        for (const char* name : {muzzleFlash, gapFlash}) {
+            if (Clip* flash = scene.gun.find(name)) { // not every weapon has a muzzle, nor a gap
+                flash->hide();
+                flash->setAlpha(0);
+            }
         }
     };
     return {putOut};
