@@ -95,5 +95,42 @@ TEST_F(Tutorials, TheFlashOfALessonsShotStaysForTheRestOfThePageAndItsLaterPasse
     }
 }
 
+TEST_F(Tutorials, TheGrenadesLessonsShowItsFuseSmokingFromTheStrikeToTheBurst) {
+    run("store lastGunSelected 20\nlaunch\nshow tutorials\nwait 1"); // the Type 97
+    auto& sequence = dynamic_cast<LessonSequence&>(clip("tutorialVisualAll"));
+    for (const char* title : {"Strike the cap", "Or knock it"}) {
+        SCOPED_TRACE(title);
+        while (sequence.induvidualMovies().page().title != title && sequence.pageNumber() < sequence.pageCount())
+            sequence.turn(1);
+        const TutorialVisual& page = sequence.induvidualMovies();
+        ASSERT_EQ(page.page().title, title);
+        const Clip& smoke = page["armavox.mc_FuseSmoke"];
+        int smoked = 0; // lesson frames with the smoke shown
+        int rolled = 0; // of them, those on which it showed another picture than on the frame before
+        for (int pass = 0; pass < 2; ++pass) {
+            ASSERT_TRUE(simulation().waitUntil([&] { return page.passFrame() == 2; }, 20s));
+            EXPECT_FALSE(smoke.visible()) << "before the strike";
+            int lessonFrame = page.passFrame();
+            int picture = smoke.frame();
+            ASSERT_TRUE(simulation().waitUntil(
+                [&] {
+                    if (page.passFrame() != lessonFrame) {
+                        lessonFrame = page.passFrame();
+                        if (smoke.visible() && smoke.alpha() == 1) {
+                            ++smoked;
+                            rolled += smoke.frame() != picture ? 1 : 0;
+                        }
+                        picture = smoke.frame();
+                    }
+                    return page.passFrame() == page.passFrames();
+                },
+                20s));
+            EXPECT_FALSE(smoke.visible()) << "after the burst";
+        }
+        EXPECT_GT(smoked, 20);
+        EXPECT_GE(rolled, smoked - 2) << "the smoke rolls on rather than stands";
+    }
+}
+
 } // namespace
 } // namespace armavox

@@ -11,6 +11,7 @@ using namespace lesson;
 constexpr double pinPulledY = 269;
 constexpr int blastFrame = 46;
 constexpr Rect withPinPulled{-480, -260, 1000, 720};
+constexpr const char* fuseSmoke = "mc_FuseSmoke";
 
 Step setBoth(TwoLayers& part, const Targets& pose) {
     return all({set(part.front, pose), set(part.rear, pose)});
@@ -31,12 +32,16 @@ Table strikeAndBurst(type97Grenade_All& grenade, int strikeFrame) {
     Clip& blast = grenade.explosion;
     // The blast is drawn for a stage, which shows two frames to a lesson's one.
     const Frames blasting = during(blastFrame, blastFrame + blast.frames() / 2);
+    // The fuse smokes from the strike to the burst, a picture of its loop a frame.
+    const Frames smoking = during(strikeFrame + 1, blastFrame - 1);
     return {
         {1,
          {light(1, Lamp::pinOut), partsAt(grenade, 1), setBoth(grenade.pin, {.y = pinPulledY}),
-          setBoth(grenade.cap, {.x = grenade.cap.rest.x}), hide(blast), showFrame(blast, "first")}},
-        {strikeFrame, {tweenBoth(grenade.cap, {.x = grenade.cap.rest.x - 20})}},
-        {blastFrame, {show(blast)}},
+          setBoth(grenade.cap, {.x = grenade.cap.rest.x}), hide(blast), showFrame(blast, "first"), hide(fuseSmoke),
+          showFrame(fuseSmoke, 1)}},
+        {strikeFrame, {tweenBoth(grenade.cap, {.x = grenade.cap.rest.x - 20}), show(fuseSmoke)}},
+        {smoking, {stepFrame(fuseSmoke, 1)}},
+        {blastFrame, {show(blast), hide(fuseSmoke)}},
         {blasting, {stepFrame(blast, 2)}},
         {blastFrame + 2, {partsAt(grenade, 0)}},
         {blasting.last, {partsAt(grenade, 1)}},
