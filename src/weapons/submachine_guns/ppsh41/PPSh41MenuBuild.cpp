@@ -31,7 +31,7 @@ StageDescription PPSh41MenuBuild() {
         .lightsX = 326,
         .leftHandedLightsX = 698,
         .performanceNote = true,
-        .mirroredBack = {"mc_Receiver.buttSerial", "mc_Receiver.yearStamp", "mc_Bolt.serial",
+        .mirroredBack = {"mc_Receiver.buttSerial", "mc_Receiver.yearStamp", "mc_Receiver.coverSerial", "mc_Bolt.serial",
                          "mc_Magazine_All.stickSerial", "mc_Magazine_All.drumSerial"},
         .panel = PanelDescription{.symbol = "acc_PPSh41_Bkgd",
                                   .name = "acc_ppsh41_Menu_All",
