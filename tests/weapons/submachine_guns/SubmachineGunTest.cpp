@@ -196,6 +196,7 @@ TEST_F(SubmachineGuns, TheirStampsStillReadForLeftHanders) {
     const std::pair<std::string, std::string> marks[] = {{"weapon09", "mc_Receiver.stamp"},
                                                          {"weapon15", "mc_Magazine_All.stamp"},
                                                          {"weapon07", "mc_Receiver.buttSerial"},
+                                                         {"weapon07", "mc_Receiver.coverSerial"},
                                                          {"weapon02", "mc_Receiver.stamp"}};
     for (const auto& [weapon, mark] : marks)
         run("show " + weapon + "\nwait 0.5\nexpect gun." + mark + ".scaleX -1");
