@@ -20,8 +20,8 @@ StageDescription BARMenuBuild() {
         .makeGun = makeGun<bar_All>,
         .gunName = "stage_BAR",
         .capacity = 20,
-        .zoomedIn = {-20.4, 269, 5092.5, 2729},
-        .zoomedOut = {268, 222, 1487.75, 797.2},
+        .zoomedIn = {2, 290, 4850, 2599},
+        .zoomedOut = {238, 225, 1755.7, 940.8},
         .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
         // Either side of the magazine that waits below the well; zoomed in, it waits between them and the panel, with a
         // finger's room to either side.
