@@ -147,5 +147,27 @@ TEST_F(BAR, TheCarryHandleFoldsAndRisesAtEachTap) {
            expect gun.acc_Carry_Handle.frame 10)");
 }
 
+TEST_F(BAR, ItsCloseUpKeepsTheRearSightsLeafBelowTheTopOfTheStageOnEitherHand) {
+    for (const char* hand : {"2", "1"}) {
+        SCOPED_TRACE(hand);
+        run(std::string("store leftyFlipData ") + hand);
+        enter("weapon08");
+        run("key search\nwait 0.5\nrest");
+        Clip& gun = clip("gun");
+        const Image with = driver().photographer.shot();
+        gun.hide();
+        const Image without = driver().photographer.shot();
+        gun.show();
+        int cut = 0;
+        for (int x = 0; x < static_cast<int>(stageWidth); ++x) {
+            const Colour one = with.colourAt(x, 0);
+            const Colour two = without.colourAt(x, 0);
+            cut += std::abs(one.red - two.red) + std::abs(one.green - two.green) + std::abs(one.blue - two.blue) > 90;
+        }
+        EXPECT_EQ(cut, 0) << "of the gun along the stage's top edge";
+        run("close");
+    }
+}
+
 } // namespace
 } // namespace armavox
