@@ -7,6 +7,8 @@ namespace {
 
 constexpr double dragReach = 600;
 constexpr double jerkStep = 15;
+/// Shorter than the quickest gun's cycle, so that each link is in before the next is pulled.
+constexpr Duration linkFeedTime = 30ms;
 
 } // namespace
 
@@ -15,7 +17,8 @@ LiveBelt::LiveBelt(StageGun& gun, const BeltSheet& sheet, const AmmoBox& box)
       beltMaskVisibleY(sheet.fixedMask ? sheet.fixedMask->beltMaskVisibleY : box.ammoBoxVisibleY), gun_(gun),
       sheet_(sheet), stowedY_(box.ammoBoxHiddenY + 200),
       beltMaskHiddenY_(sheet.fixedMask ? sheet.fixedMask->beltMaskHiddenY : box.ammoBoxHiddenY),
-      linkPitch_(gun["mc_ChamberRound"].height()),
+      linkPitch_(gun["mc_ChamberRound"].height()), feed_(piece.clip["mc_Links.mc_Feed"]), feedRestY_(feed_.y()),
+      tracers_(feed_.find("mc_Tracers")), beltPitch_(piece.clip["mc_Mask"].height() / sheet.beltWindowRounds),
       beltSoundTimer_(gun.scope, 50ms, [this] { playBeltLinkDragSound(); }),
       bulletDragOne_(gun.sound("m249_Bullet_Drag_One")) {
     piece.clip.setMask(&mask);
@@ -73,6 +76,8 @@ Tween& LiveBelt::runTo(double y) {
 void LiveBelt::comeToRest() {
     beltSoundTimer_.stop();
     piece.showShare(1);
+    feed_.killTweens();
+    feed_.setY(feedRestY_);
 }
 
 void LiveBelt::startClicking() {
@@ -90,6 +95,14 @@ void LiveBelt::playBeltLinkDragSound() {
 void LiveBelt::shotFired() {
     if (gun_.bulletCount() > sheet_.beltWindowRounds)
         piece.jerk(jerkStep);
+    feedOneLink();
+}
+
+void LiveBelt::feedOneLink() {
+    feed_.setY(feedRestY_ + beltPitch_);
+    if (tracers_)
+        tracers_->showFrame(tracers_->frame() % tracers_->frames() + 1);
+    gun_.scope.tween(feed_, linkFeedTime, {.y = feedRestY_});
 }
 
 void LiveBelt::showRoundsLeft() {

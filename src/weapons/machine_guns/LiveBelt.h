@@ -27,6 +27,11 @@ struct BeltSheet {
 /// `mask_Belt_Loaded`, the *outer mask*, is placed with its origin at `beltMaskVisibleY` (the box's y, unless the sheet
 /// fixes it). From there it reaches up past the highest that the belt can be drawn, and down to where the box's front
 /// wall hides the cut.
+///
+/// Its links `mc_Links`, which the piece's frames sway, hold `mc_Feed`: the rounds, and one more above them, where the
+/// window's top edge hides it. Each shot sets them one link lower and draws them back up, so that the rounds are seen
+/// to run into the feedway a link a shot. Where some rounds are marked, as tracers are, `mc_Feed.mc_Tracers` holds the
+/// marks, frame after frame one round further up, and steps on a frame a shot, so that the marks run on with the belt.
 class LiveBelt {
 public:
     LiveBelt(StageGun& gun, const BeltSheet& sheet, const AmmoBox& box);
@@ -57,6 +62,7 @@ public:
     void showRoundsLeft();
 
 private:
+    void feedOneLink();
     void startClicking();
     void playBeltLinkDragSound();
 
@@ -64,7 +70,11 @@ private:
     BeltSheet sheet_;
     double stowedY_;
     double beltMaskHiddenY_;
-    double linkPitch_;
+    double linkPitch_; ///< how far the belt goes between two clicks
+    Clip& feed_;
+    const double feedRestY_;
+    Clip* tracers_;
+    double beltPitch_; ///< the window's height over its rounds
     Timer beltSoundTimer_;
     Sound bulletDragOne_;
     double lastBeltY_ = 0;

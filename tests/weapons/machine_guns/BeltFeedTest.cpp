@@ -176,6 +176,24 @@ TEST_F(BeltFed, ACoverShutByHandAheadOfAutoReloadLatchesOnce) {
            expect plays.m249_Receiver_Cover_Close 1)");
 }
 
+TEST_F(BeltFed, EachShotDrawsTheBeltALinkFurtherIntoTheFeedwayWhileItSways) {
+    makeReady();
+    const auto belt = "gun.mc_MagazineRound.mc_Links.mc_Feed.y";
+    const double rest = number(belt);
+    const double link = number("gun.mc_MagazineRound.mc_Mask.height") / 27;
+    run("down 1 gun.mc_hitbox_Trigger");
+    for (int shot = 1; shot <= 2; ++shot) {
+        run("await plays.m1919_Fire " + std::to_string(shot));
+        EXPECT_NEAR(number(belt), rest + link, link / 10) << "shot " << shot;
+        run("expect gun.mc_MagazineRound.playing true\nwait 0.05");
+        EXPECT_EQ(number(belt), rest) << "shot " << shot;
+    }
+    run("up 1\nwait 1");
+    openCover();
+    lowerBelt(400);
+    EXPECT_EQ(number(belt), rest);
+}
+
 TEST_F(BeltFed, TheBeltWigglesAtAShotUnderAnOpenCover) {
     makeReady();
     openCover();

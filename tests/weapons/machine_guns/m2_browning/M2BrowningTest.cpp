@@ -40,6 +40,17 @@ TEST_F(M2Browning, TheBarrelRecoilsWithTheBoltWhileTheHandleStaysForwardAndALink
     EXPECT_EQ(number("gun.children"), parts);
 }
 
+TEST_F(M2Browning, TheTracersRunUpWithTheBeltARoundAShot) {
+    load();
+    const auto tracers = "gun.mc_MagazineRound.mc_Links.mc_Feed.mc_Tracers.frame";
+    EXPECT_EQ(number(tracers), 1);
+    // Every fifth round is a tracer, so after five shots the belt shows as it did.
+    for (int shots = 1; shots <= 5; ++shots) {
+        fireDownTo(100 - shots);
+        EXPECT_EQ(number(tracers), shots % 5 + 1);
+    }
+}
+
 TEST_F(M2Browning, AJammedBoltWaitsForTheHandleToPickItUp) {
     jams = true;
     load();
