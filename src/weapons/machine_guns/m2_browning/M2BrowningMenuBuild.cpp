@@ -21,7 +21,7 @@ StageDescription M2BrowningMenuBuild() {
         .gunName = "stage_m2Browning",
         .capacity = 100,
         .zoomedIn = {883, 274, 4797.8, 3689.05},
-        .zoomedOut = {373, 217.47, 2000.72, 1538.36},
+        .zoomedOut = {380, 226, 2282.59, 1755.11},
         .lights = {Light::none(), Light::ammunition(), Light::ready(), Light::jam()},
         .performanceNote = true,
         .mirroredBack = {"mc_Ammo_Box.stencil", "mc_Receiver.dataPlate"},
