@@ -23,18 +23,20 @@ StageDescription WebleyMenuBuild() {
     return {
         .makeGun = makeGun<Webley_All>,
         .gunName = "stage_Webley",
-        // Broken fully open, it reaches from the cartridges offered above the cylinder to the muzzle below the hinge,
-        // and both stay on the stage. Closer in, the grip's heel comes down to the lights beside the swung barrel and
-        // the hammer's spur up to the stage's top, which bound the close-up.
-        .zoomedIn = {280, 282, 2600, 2792.7},
+        // Zoomed out, broken fully open, it reaches from the cartridges offered above the cylinder to the muzzle below
+        // the hinge, and both stay on the stage. The close-up frames the action a quarter larger: the frame, hammer,
+        // cylinder and grip fill the stage's height, the trigger's box ends just above the lights and the foresight's
+        // flash passes below the zoom button. Swung down, the barrel's muzzle end runs off the bottom, as no view
+        // larger than the one zoomed out can hold both the cartridges above and the muzzle below.
+        .zoomedIn = {292, 325.4, 2970.1, 3190.2},
         .zoomedOut = {330, 264, 2358, 2532.77},
         .lights = {Light::of("light_WebleyBarrel", isShut), Light::ammunition(),
                    Light::of("light_WebleyChamber", &StageGun::isReady),
                    Light::of("light_WebleyHammer", &StageGun::isCocked)},
         // Beside the barrel, which swings down below the frame when the revolver is broken open: on the grip's side of
-        // it for either hand.
-        .lightsX = 350,
-        .leftHandedLightsX = 673,
+        // it for either hand, and clear of the grip's toe in the close-up.
+        .lightsX = 375,
+        .leftHandedLightsX = 649,
         .labels = {{StageOption::simulateJams, "settings_txt_CylinderFront"}},
         .mirroredBack = {"mc_Barrel.proof", "mc_Barrel.serial", "mc_Body.stamp"},
         .panel = PanelDescription{.symbol = "acc_Webley_Bkgd",
