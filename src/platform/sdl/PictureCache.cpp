@@ -9,6 +9,7 @@
 #include <cmath>
 #include <future>
 #include <mutex>
+#include <numbers>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -23,6 +24,9 @@ constexpr int mostFramesPutOff = 15;
 constexpr std::chrono::microseconds handingBackTakes{3000};
 /// The grid on which the parts of a large level are cut, in the level's texels.
 constexpr int partStep = 256;
+/// The pixels from which a picture goes by half an octave. A smaller one saves little by it, and one that grows on
+/// show, as smoke does, would load twice as many levels on its way.
+constexpr std::size_t betweenFrom = 250'000;
 /// What decodings may hold at once: a rifle's finest level, which before it is cut out takes some 40 MB.
 constexpr std::size_t mostPixelsDecoding = 10'000'000;
 
@@ -99,7 +103,7 @@ void PictureCache::prepare(const DrawList& list, const Transform& stageToWindow,
         const std::size_t level = levelFor(*item.picture, toWindow);
         // A level with a file of its own is kept under the file's name: found, most often, without making a name.
         const std::vector<std::string>& files = item.picture->levels;
-        if (level < files.size() && (prepared_[index] = sprites_.find(files[level])))
+        if (level % 2 == 0 && level / 2 < files.size() && (prepared_[index] = sprites_.find(files[level / 2])))
             continue;
         auto [name, chosen] = choose(*item.picture, level, toWindow);
         if ((prepared_[index] = sprites_.find(name)))
@@ -265,41 +269,63 @@ void PictureCache::awaitDecoding() const {
         ahead.cutout.wait();
 }
 
+std::size_t PictureCache::levelStep(const Picture& picture) {
+    const bool large = static_cast<std::size_t>(picture.width) * picture.height >= betweenFrom;
+    return large && picture.levels.front().ends_with(".webp") ? 1 : 2;
+}
+
+std::size_t PictureCache::levelsOf(const Picture& picture) {
+    return 2 * static_cast<std::size_t>(picture.levelCount()) - 1;
+}
+
 /// The coarsest level that still has a texel for every pixel, and that the GPU can hold.
 std::size_t PictureCache::levelFor(const Picture& picture, const Transform& toWindow) const {
     const double pixelsPerTexel = toWindow.largestScale() * picture.rect.width / picture.width;
-    const auto isTooFine = [&](std::size_t level) { return pixelsPerTexel * (2 << level) <= 1; };
+    const std::size_t step = levelStep(picture);
+    const auto isTooFine = [&](std::size_t level) { return pixelsPerTexel * std::exp2((level + step) / 2.0) <= 1; };
     const auto isTooLarge = [&](std::size_t level) {
-        return std::max(picture.width, picture.height) >> level >= canvas_.largestTexture();
+        const auto [width, height] = sizeAt(picture, level);
+        return std::max(width, height) >= canvas_.largestTexture();
     };
     std::size_t level = 0;
-    while (level + 1 < static_cast<std::size_t>(picture.levelCount()) && (isTooFine(level) || isTooLarge(level)))
-        ++level;
+    while (level + step < levelsOf(picture) && (isTooFine(level) || isTooLarge(level)))
+        level += step;
     return level;
 }
 
 std::string PictureCache::nameOf(const Picture& picture, std::size_t level) {
-    return level < picture.levels.size() ? picture.levels[level]
-                                         : picture.levels.back() + " at level " + std::to_string(level);
+    const std::size_t halvings = level / 2;
+    if (level % 2 == 0)
+        return halvings < picture.levels.size() ? picture.levels[halvings]
+                                                : picture.levels.back() + " at level " + std::to_string(halvings);
+    return picture.levels[std::min(halvings, picture.levels.size() - 1)] + " at level " + std::to_string(halvings) +
+           ".5";
 }
 
-/// Each level is half the one before, rounded up, as the baker made them.
+/// Each halving is half the one before, rounded up, as the baker made them; a level between two is the finer one
+/// shrunk by the square root of two.
 std::pair<int, int> PictureCache::sizeAt(const Picture& picture, std::size_t level) {
     std::pair size{picture.width, picture.height};
-    for (std::size_t halving = 0; halving < level; ++halving)
+    for (std::size_t halving = 0; halving < level / 2; ++halving)
         size = {(size.first + 1) / 2, (size.second + 1) / 2};
+    if (level % 2 == 1) {
+        const auto shrunk = [](int side) {
+            return std::max(1, static_cast<int>(std::lround(side / std::numbers::sqrt2)));
+        };
+        size = {shrunk(size.first), shrunk(size.second)};
+    }
     return size;
 }
 
 PictureCache::Level PictureCache::levelOf(const Picture& picture, std::size_t level) {
-    const std::size_t file = std::min(level, picture.levels.size() - 1);
+    const std::size_t file = std::min(level / 2, picture.levels.size() - 1);
     const auto [width, height] = sizeAt(picture, level);
-    const auto [fileWidth, fileHeight] = sizeAt(picture, file);
+    const auto [fileWidth, fileHeight] = sizeAt(picture, 2 * file);
     return {.file = picture.levels[file],
             .picture = picture.levels.front(),
             .width = width,
             .height = height,
-            .shrunk = file < level,
+            .shrunk = 2 * file < level,
             .filePixels = static_cast<std::size_t>(fileWidth) * fileHeight,
             .fileWidth = fileWidth,
             .fileHeight = fileHeight};
@@ -317,7 +343,7 @@ std::optional<PictureCache::Seen> PictureCache::seenOf(const Picture& picture, s
     // Looked at for every picture expected, in every frame that expects others: most are small.
     const auto [width, height] = sizeAt(picture, level);
     if (static_cast<std::size_t>(width) * height <= wholeUpTo_ ||
-        !picture.levels[std::min(level, picture.levels.size() - 1)].ends_with(".webp"))
+        !picture.levels[std::min(level / 2, picture.levels.size() - 1)].ends_with(".webp"))
         return std::nullopt;
     Level whole = levelOf(picture, level);
     // The window, in the file's pixels.
@@ -381,10 +407,11 @@ PictureCache::choose(const Picture& picture, std::size_t level, const Transform&
 }
 
 std::pair<PictureCache::Sprite*, bool> PictureCache::standIn(const Picture& picture, std::size_t level) {
-    for (auto finer = level; finer-- > 0;)
-        if (Sprite* sprite = sprites_.find(nameOf(picture, finer)))
+    const std::size_t step = levelStep(picture);
+    for (auto finer = level; finer >= step;)
+        if (Sprite* sprite = sprites_.find(nameOf(picture, finer -= step)))
             return {sprite, false};
-    for (auto coarser = level + 1; coarser < static_cast<std::size_t>(picture.levelCount()); ++coarser)
+    for (auto coarser = level + step; coarser < levelsOf(picture); coarser += step)
         if (Sprite* sprite = sprites_.find(nameOf(picture, coarser)))
             return {sprite, true};
     return {nullptr, false};

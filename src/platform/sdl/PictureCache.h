@@ -117,6 +117,12 @@ private:
     /// Whether these items expect other pictures or levels than the last call did.
     bool expectationsChanged(const DrawList& expected, const Transform& stageToWindow);
     std::size_t levelFor(const Picture& picture, const Transform& toWindow) const;
+    /// Levels go by half an octave: an even level is one the baker made, or one made from the last by halving, and
+    /// an odd one lies between two, shrunk from the finer as the decoder reads it. So no picture holds more than twice
+    /// the texels that the window shows of it, where halvings alone held up to four times. Only a decoder that shrinks
+    /// as it reads makes the odd ones: a picture of other files goes by whole halvings.
+    static std::size_t levelStep(const Picture& picture);
+    static std::size_t levelsOf(const Picture& picture);
     static std::string nameOf(const Picture& picture, std::size_t level);
     static std::pair<int, int> sizeAt(const Picture& picture, std::size_t level);
     static Level levelOf(const Picture& picture, std::size_t level);

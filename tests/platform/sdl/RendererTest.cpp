@@ -287,6 +287,40 @@ TEST_P(RendererTest, ALevelThatIsNotStoredIsShrunkFromTheFinestAsItLoads) {
     EXPECT_EQ(frame.colourAt(122, 5), green);
 }
 
+/// Between two halvings, a large picture that the decoder can shrink as it reads loads at a level between them, so
+/// that it holds at most twice the texels that the window shows, not four times; one that it cannot goes by halvings.
+TEST_P(RendererTest, ALargePictureBetweenTwoHalvingsLoadsALevelBetweenThemIfItsDecoderShrinks) {
+    constexpr int side = 1024;
+    scratch.write("between.webp", webp(side, red, green));
+    scratch.write("between0.qoi", plainQoi(side, red));
+    scratch.write("between1.qoi", plainQoi(side / 2, red));
+    const Picture shrinks{.rect = {0, 0, side, side},
+                          .width = side,
+                          .height = side,
+                          .levels = {scratch.path() / "between.webp"},
+                          .madeLevels = 1};
+    const Picture halves{.rect = {0, 0, side, side},
+                         .width = side,
+                         .height = side,
+                         .levels = {scratch.path() / "between0.qoi", scratch.path() / "between1.qoi"}};
+    const struct {
+        const Picture& picture;
+        int loadedSide;
+        Colour right;
+    } pictures[] = {{shrinks, 724, green}, {halves, side, red}};
+    for (const auto& [picture, loadedSide, right] : pictures) {
+        const DrawList shown{{.picture = &picture, .toStage = Transform::scaling(0.55, 0.55)}};
+        const Window own = openWindow();
+        Renderer fresh{own, ARMAVOX_DATA_DIR, 8 * side * side};
+        for (int frame = 0; frame < 20; ++frame)
+            fresh.draw(shown);
+        EXPECT_EQ(fresh.pictureBytes(), static_cast<std::size_t>(loadedSide) * loadedSide * 4) << loadedSide;
+        const Image frame = fresh.snapshot(shown);
+        EXPECT_EQ(frame.colourAt(150, 100), red) << loadedSide;
+        EXPECT_EQ(frame.colourAt(500, 100), right) << loadedSide;
+    }
+}
+
 /// Magnified, a large picture is loaded only in the part that the window shows, with a margin that a kick keeps to.
 TEST_P(RendererTest, ALargePictureOfWhichTheWindowShowsLittleLoadsOnlyThatPartAndLooksAsItWouldWhole) {
     scratch.write("large.webp", checkeredWebp(3072, 1536));
