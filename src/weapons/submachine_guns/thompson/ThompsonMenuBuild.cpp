@@ -21,7 +21,7 @@ StageDescription ThompsonMenuBuild() {
         .gunName = "stage_Thompson",
         .capacity = thompson_All::stickRounds,
         .largestCapacity = thompson_All::drumRounds,
-        .zoomedIn = {156, 297, 6253.85, 4071.85},
+        .zoomedIn = {196, 297, 6253.85, 4071.85},
         .zoomedOut = {431, 271, 1668.85, 1086.55},
         .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
         // Either side of the magazine that waits below the well, with a finger's room between them, under a gun that
