@@ -26,6 +26,8 @@ StageDescription STENMenuBuild() {
         .gunName = "stage_STEN",
         .capacity = 32,
         .zoomedIn = {-250, 292, 3737.25, 2433.35},
+        // Zoomed out, the gun is as large as the stage allows: the butt stands at its left edge, the suppressed barrel
+        // ends at its right, and the magazine waiting below the well just clears the panel.
         .zoomedOut = {234.6, 234.4, 1645.2, 1071.1},
         .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
         // Either side of the magazine that waits below the well; zoomed in, it waits between them and the panel.

@@ -21,6 +21,8 @@ StageDescription ThompsonMenuBuild() {
         .gunName = "stage_Thompson",
         .capacity = thompson_All::stickRounds,
         .largestCapacity = thompson_All::drumRounds,
+        // The close-up stands as far right as the trigger frame's front stays clear of the panel, so that the roll mark
+        // behind the cocking slot reads whole.
         .zoomedIn = {196, 297, 6253.85, 4071.85},
         .zoomedOut = {431, 271, 1668.85, 1086.55},
         .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
