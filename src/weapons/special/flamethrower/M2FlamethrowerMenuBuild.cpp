@@ -30,7 +30,7 @@ StageDescription M2FlamethrowerMenuBuild() {
         .makeGun = makeGun<m2Flamethrower_All>,
         .gunName = "stage_M2Flamethrower",
         .zoomedIn = {-273, 282, 4140.9, 1390.5},
-        .zoomedOut = {335, 272, 1477.9, 496.25},
+        .zoomedOut = {302.2, 273.8, 1596.1, 535.95},
         .lights = {Light::of("light_Safety", forGun<m2Flamethrower_All>(&m2Flamethrower_All::isArmed)),
                    {"light_Fuel", forGun<m2Flamethrower_All>(showFuel)},
                    Light::of("light_Tanks", forGun<m2Flamethrower_All>(tanksAreOn))},

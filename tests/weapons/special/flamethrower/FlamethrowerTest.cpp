@@ -87,12 +87,12 @@ TEST_F(Flamethrower, StaysPushedBackAndLitUntilTheFingerLiftsEvenWhenDry) {
     burnForASecond();
     run(R"(wait 6
            expect gun.fuelCount 0
-           expect gun.x 694.9 0.1
+           expect gun.x 728.2 0.1
            expect gun.rotation 0.5
            expect torch on
            up 1
            wait 0.4
-           expect gun.x 689
+           expect gun.x 721.8
            expect torch off)");
 }
 
