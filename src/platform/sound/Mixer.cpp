@@ -16,6 +16,12 @@ Channel Mixer::play(std::shared_ptr<const Recording> recording, int passes, Inst
     return {*this, lastId_};
 }
 
+Channel Mixer::playStream(std::shared_ptr<SoundStream> stream, int passes, Instant due) {
+    const std::scoped_lock lock(mutex_);
+    voices_.emplace(++lastId_, Voice(std::move(stream), passes, due, clock_.schedule(due)));
+    return {*this, lastId_};
+}
+
 void Mixer::hear(const Channel& channel, std::shared_ptr<const Recording> recording) {
     if (channel.mixer_ == this)
         withVoice(channel.voice_, [&](Voice& voice) { voice.hear(std::move(recording)); });

@@ -23,6 +23,8 @@ public:
     /// being decoded, which `hear` gives later: the play is silent until then, though it counts as playing.
     Channel play(std::shared_ptr<const Recording> recording, int passes, Instant due);
     void hear(const Channel& channel, std::shared_ptr<const Recording> recording);
+    /// Plays the stream `passes` times over, as its reader reads it.
+    Channel playStream(std::shared_ptr<SoundStream> stream, int passes, Instant due);
 
     /// Overwrites the block with the next stretch of the stream.
     void render(std::span<float> interleaved);

@@ -30,8 +30,9 @@ struct SoundDecoding {
     bool done() const { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
 
-SoundLibrary::SoundLibrary(std::filesystem::path dataDir, Mixer& mixer, std::function<Instant()> now)
-    : folder_(std::move(dataDir.append("sounds"))), mixer_(mixer), now_(std::move(now)) {}
+SoundLibrary::SoundLibrary(std::filesystem::path dataDir, Mixer& mixer, std::function<Instant()> now,
+                           std::uintmax_t streamedFrom)
+    : folder_(std::move(dataDir.append("sounds"))), mixer_(mixer), streamedFrom_(streamedFrom), now_(std::move(now)) {}
 
 void SoundLibrary::decodeInBackground() {
     if (!decoder_.joinable())
@@ -44,7 +45,7 @@ Sound SoundLibrary::operator[](std::string_view name) {
         set_->emplace(name);
     else
         kept_.emplace(name);
-    if (!sound.takes.empty())
+    if (!sound.takes.empty() || sound.streamed)
         return {*this, sound};
     if (decoder_.joinable())
         queue(sound); // a screen that is being made asks for all its sounds at once, and plays them later
@@ -59,6 +60,10 @@ void SoundLibrary::startDecoded() {
 
 void SoundLibrary::awaitPlays() {
     startDecoded(true);
+    std::erase_if(streams_, [](const std::weak_ptr<SoundStream>& stream) { return stream.expired(); });
+    for (const std::weak_ptr<SoundStream>& playing : streams_)
+        if (const std::shared_ptr<SoundStream> stream = playing.lock())
+            stream->awaitReadAhead();
 }
 
 void SoundLibrary::awaitDecoding() const {
@@ -109,17 +114,20 @@ void SoundLibrary::made() {
 LoadedSound& SoundLibrary::entryOf(std::string_view name) {
     auto found = loaded_.find(name);
     if (found == loaded_.end()) {
-        fileOf(name); // to name what is missing
-        found =
-            loaded_
-                .emplace(name, LoadedSound{.name = std::string(name), .takeFiles = takeFilesOf(folder_, name).size()})
-                .first;
+        const std::filesystem::path file = fileOf(name); // which names what is missing
+        const std::size_t takes = takeFilesOf(folder_, name).size();
+        found = loaded_
+                    .emplace(name, LoadedSound{.name = std::string(name),
+                                               .takeFiles = takes,
+                                               .streamed = takes == 1 && std::filesystem::is_regular_file(file) &&
+                                                           std::filesystem::file_size(file) >= streamedFrom_})
+                    .first;
     }
     return found->second;
 }
 
 void SoundLibrary::queue(LoadedSound& sound) {
-    if (!sound.takes.empty() || sound.decoding || !decoder_.joinable())
+    if (!sound.takes.empty() || sound.decoding || sound.streamed || !decoder_.joinable())
         return;
     sound.decoding = std::make_shared<SoundDecoding>(sound.name);
     {
@@ -191,6 +199,13 @@ std::vector<std::string> SoundLibrary::names() const {
 }
 
 Channel SoundLibrary::play(LoadedSound& sound, int loops) {
+    if (sound.streamed) {
+        nextTake(sound, 1);
+        auto stream = std::make_shared<SoundStream>(fileOf(sound.name));
+        std::erase_if(streams_, [](const std::weak_ptr<SoundStream>& played) { return played.expired(); });
+        streams_.push_back(stream);
+        return mixer_.playStream(std::move(stream), std::max(loops, 1), now_());
+    }
     if (sound.takes.empty() && decoder_.joinable()) {
         queue(sound); // if it was let go
         if (!sound.decoding->done())

@@ -2,6 +2,7 @@
 
 #include "platform/sound/Recording.h"
 #include "platform/sound/Sound.h"
+#include "platform/sound/SoundStream.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -32,6 +33,7 @@ struct LoadedSound {
     std::string name;
     std::vector<std::shared_ptr<const Recording>> takes; ///< none until decoded, and none once let go
     std::size_t takeFiles = 0;                           ///< as many as it will have once decoded
+    bool streamed = false; ///< long enough to be played from its file as it is read, and never decoded whole
     int plays = 0;
     std::size_t lastTake = 0;
     std::shared_ptr<SoundDecoding> decoding; ///< while it is queued or decoding
@@ -41,11 +43,15 @@ struct LoadedSound {
 ///
 /// A stage's sounds take megabytes, and only the screen on show needs them. Each screen is a set: the sounds it asks
 /// for as it is made are recorded as its own, decoded ahead the next time it is expected, and let go once another set
-/// has been made. Those asked for before the first set, such as the home music, stay.
+/// has been made. Those asked for before the first set stay.
+///
+/// A sound of one take whose file holds `streamedFrom` bytes or more, such as the home music, is never held decoded:
+/// each play reads it from its file as it goes. Its size is all that is looked at, since no frame may wait to read.
 class SoundLibrary {
 public:
     /// `now` tells the instant at which a play is due: within a frame, that of the event being handled.
-    SoundLibrary(std::filesystem::path dataDir, Mixer& mixer, std::function<Instant()> now);
+    SoundLibrary(std::filesystem::path dataDir, Mixer& mixer, std::function<Instant()> now,
+                 std::uintmax_t streamedFrom = 2 << 20);
     SoundLibrary(const SoundLibrary&) = delete;
     SoundLibrary& operator=(const SoundLibrary&) = delete;
 
@@ -54,8 +60,9 @@ public:
     void decodeInBackground();
     /// Starts the plays whose sounds have been decoded since they were played. Call it once a frame.
     void startDecoded();
-    /// Waits until each sound played before it was decoded is decoded, and starts those plays: for a device on a
-    /// virtual clock, on which they would otherwise come later than the same plays decoded before.
+    /// Waits until each sound played before it was decoded is decoded, and starts those plays, and until each stream
+    /// playing has read ahead what has been heard of it: for a device on a virtual clock, on which they would otherwise
+    /// come later than the same plays decoded before.
     void awaitPlays();
     /// Waits until every sound queued for decoding is decoded, well or not, however busy the machine: for a caller
     /// that must tell what is decoded from what is yet to be read.
@@ -106,6 +113,8 @@ private:
 
     std::filesystem::path folder_;
     Mixer& mixer_;
+    std::uintmax_t streamedFrom_;
+    std::vector<std::weak_ptr<SoundStream>> streams_; ///< of the plays of streamed sounds
     std::function<Instant()> now_;
     std::map<std::string, LoadedSound, std::less<>> loaded_;
     /// Chooses takes; seeded alike in every run, so that runs can be repeated.
