@@ -1,5 +1,7 @@
 #include "weapons/pistols/webley/RevolverLock.h"
 
+#include <utility>
+
 namespace armavox {
 namespace {
 
@@ -32,7 +34,7 @@ void RevolverLock::fl_TriggerTouchBegin() {
         slamHammer();
     } else {
         cockHammer();
-        gun_.scope.after(cockingSpeed, [this] { slamHammer(); });
+        fallWhenBack_ = true;
     }
 }
 
@@ -71,7 +73,10 @@ void RevolverLock::slamHammer() {
     trigger_.click();
     hammerAnimating_ = false;
     gun_.letDown(); // at once, so that a trigger let go during the fall does not stay back
-    swing(false, fallTime);
+    // The fall is shorter than a frame and the shot goes off as the hammer lands: a picture drawn before the next frame
+    // already shows the flash, so it must show the hammer down too.
+    hammer_.setRotation(0);
+    pawl_.setRotation(0);
     if (triggerHeld_)
         trigger_.moveTo(triggerPulled, fallTime);
     else
@@ -84,6 +89,9 @@ void RevolverLock::swing(bool back, Duration time) {
     gun_.scope.tween(hammer_, time, {.rotation = back ? hammerCocked : 0}).then([this, back] {
         back ? gun_.cock() : gun_.letDown();
         hammerAnimating_ = false;
+        // Drawn back by the trigger, it falls from full cock, not before the hammer has got there.
+        if (back && std::exchange(fallWhenBack_, false))
+            slamHammer();
     });
 }
 

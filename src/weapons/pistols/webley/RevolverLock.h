@@ -36,6 +36,7 @@ private:
     Sound decockingSound_;
     bool hammerAnimating_ = false;
     bool triggerHeld_ = false;
+    bool fallWhenBack_ = false;
 };
 
 } // namespace armavox

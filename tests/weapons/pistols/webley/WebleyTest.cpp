@@ -147,6 +147,29 @@ TEST_F(Webley, ATriggerLetGoAsTheHammerFallsComesForward) {
            expect gun.mc_Trigger.rotation 0)");
 }
 
+// The shot goes off as the hammer lands, so no picture shows the flash with the hammer still back, cocked by the
+// thumb or drawn back by the trigger, nor the pawl still raised.
+TEST_F(Webley, TheHammerIsDownInTheFirstPictureOfTheFlash) {
+    const struct {
+        const char* pull;
+        const char* action;
+    } pulls[] = {
+        {"tap gun.mc_hitbox_Hammer\nwait 0.3\ndown 1 gun.mc_hitbox_Trigger", "single"},
+        {"down 1 gun.mc_hitbox_Trigger\nawait plays.webley_Fire 2", "double"},
+    };
+    enter();
+    loadAndShut();
+    for (const auto& [pull, action] : pulls) {
+        SCOPED_TRACE(action);
+        run(pull);
+        ASSERT_GT(number("gun.mc_FireBurst.alpha"), 0.3);
+        EXPECT_EQ(number("gun.mc_Hammer.rotation"), 0);
+        EXPECT_EQ(number("gun.mc_Pawl.rotation"), 0);
+        EXPECT_EQ(value("gun.isCocked"), "false");
+        run("up 1\nwait 0.5");
+    }
+}
+
 TEST_F(Webley, EachShotFlaresAtTheCylinderGapAsAtTheMuzzleWhereverTheMuzzleIs) {
     enter();
     const double gap = number("gun.mc_GapFlash.x");
