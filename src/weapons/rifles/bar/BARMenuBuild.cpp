@@ -21,7 +21,7 @@ StageDescription BARMenuBuild() {
         .gunName = "stage_BAR",
         .capacity = 20,
         .zoomedIn = {2, 290, 4850, 2599},
-        .zoomedOut = {238, 225, 1755.7, 940.8},
+        .zoomedOut = {224, 225, 1640, 878.8},
         .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
         // Either side of the magazine that waits below the well; zoomed in, it waits between them and the panel, with a
         // finger's room to either side.
