@@ -18,8 +18,8 @@ constexpr Duration tongueLingers = 150ms;
 
 /// One puff in so many trails smoke, which rises to between these heights as it drifts out over the flames.
 constexpr int puffsASmoke = 3;
-constexpr Range smokeEndX{1600, 2500};
-constexpr Range smokeEndY{-290, -190};
+constexpr Range smokeEndX{1450, 2200};
+constexpr Range smokeEndY{-220, -140};
 constexpr Range smokeTurn{-70, 70};
 constexpr double smokeDensest = 0.62;
 constexpr Duration smokeShowsAfter = 100ms;
