@@ -42,7 +42,7 @@ LessonPage takeSafetyOff() {
 LessonPage openAction(const RodSteps& rod) {
     return {
         .title = "Open the action",
-        .text = "Drag the operating rod's handle all the way back.\nIt stays there, and a fresh clip appears.",
+        .text = "Drag the operating rod's handle all the way back.\nIt stays there, held open for the next clip.",
         .view = actionView,
         .cues = {drag(16, 37, rodHandle, rodTravel)},
         .table = {{1, {safetyOff(), rod.closed(), lights({Lamp::fire, Lamp::empty, Lamp::unready, Lamp::clear})}},
