@@ -145,28 +145,41 @@ void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWi
             letGoOfTheUnexpected();
         return;
     }
-    std::set<std::string> before = std::exchange(expected_, {});
-    for (const auto& [name, level] : std::exchange(refused_, {}))
-        before.erase(name); // to be tried again, if it is still expected
-    expectedPictures_.clear();
-    for (const DrawItem& item : expected)
-        if (item.picture)
-            expectedPictures_.insert(item.picture->levels.front());
-    letGoOfTheUnexpected();
+    std::set<std::string> retried; // refused for want of room, and to be tried again if still expected
+    for (auto& [name, level] : std::exchange(refused_, {}))
+        retried.insert(std::move(name));
+    // What the scan found each item to expect stands for every item that expects the same: a stream's flames and a
+    // belt's links are hundreds of items of a few pictures, and `expecting_` holds each picture's together.
+    if (samePictures()) {
+        // Only their levels changed: what may go is what the unchanged case lets go.
+        if (mayLetGo_)
+            letGoOfTheUnexpected();
+    } else {
+        expectedPictures_.clear();
+        for (const Expectation& expectation : expecting_)
+            expectedPictures_.insert(expectedPictures_.end(), expectation.picture->levels.front());
+        letGoOfTheUnexpected();
+    }
+    // Only what the call before did not expect is looked for: what it did was decoded then, or is decoding, or could
+    // not be and is not tried again while it stays expected.
+    std::set<std::string> named;
     std::vector<std::pair<std::string, Level>> lately; // in the order expected, which is the order drawn
-    for (const DrawItem& item : expected) {
-        if (!item.picture)
+    for (std::size_t index = 0; index < inOrder_.size(); ++index) {
+        const Expectation& expectation = inOrder_[index];
+        const bool before = wasExpected(expectation);
+        if (before && retried.empty())
             continue;
-        const Transform toWindow = stageToWindow * item.toStage;
-        const std::size_t level = levelFor(*item.picture, toWindow);
-        auto [name, chosen] = choose(*item.picture, level, toWindow);
-        if (!expected_.insert(name).second || before.contains(name) || ahead_.contains(name) || sprites_.contains(name))
+        const auto& [picture, level, part] = expectation;
+        const Transform toWindow = stageToWindow * expected[inOrderItems_[index]].toStage;
+        auto [name, chosen] = choose(*picture, level, toWindow);
+        if ((before && !retried.contains(name)) || !named.insert(name).second || ahead_.contains(name) ||
+            sprites_.contains(name))
             continue;
         if (framesPutOff_.contains(name))
             continue;
         if (uploading_ && uploading_->name == name)
             continue;
-        lately.emplace_back(std::move(name), chosen ? std::move(*chosen) : levelOf(*item.picture, level));
+        lately.emplace_back(std::move(name), chosen ? std::move(*chosen) : levelOf(*picture, level));
     }
     for (const auto& [name, level] : lately)
         decodeAhead(name, level);
@@ -175,6 +188,7 @@ void PictureCache::prefetch(const DrawList& expected, const Transform& stageToWi
 bool PictureCache::expectationsChanged(const DrawList& expected, const Transform& stageToWindow) {
     std::swap(inOrder_, lastInOrder_); // the two keep their room from frame to frame
     inOrder_.clear();
+    inOrderItems_.clear();
     remembered_.resize(expected.size());
     std::array<const Expectation*, pictureSlots> lastOfPicture{}; // of this call, by the picture's slot
     for (std::size_t index = 0; index < expected.size(); ++index) {
@@ -212,6 +226,7 @@ bool PictureCache::expectationsChanged(const DrawList& expected, const Transform
             continue;
         last = &expectation;
         inOrder_.push_back(expectation);
+        inOrderItems_.push_back(index);
     }
     // Most frames expect what the last one did, in the same order: then the sorted list is the last one's, and only
     // the pictures' files are left to compare, as a picture made where one that has gone was is told apart by them.
@@ -228,23 +243,51 @@ bool PictureCache::expectationsChanged(const DrawList& expected, const Transform
             return false;
     }
     ++expectationsScanned_;
+    std::swap(scanned_, lastScanned_);
     scanned_.clear();
     for (const Expectation& expectation : expecting_)
         scanned_.push_back({expectation, expectation.picture->levels});
     return true;
 }
 
+bool PictureCache::Expectation::before(const Expectation& other) const {
+    const auto key = [](const Expectation& expectation) {
+        const Image::Area area = expectation.part.value_or(Image::Area{-1, -1, -1, -1});
+        return std::tuple(expectation.picture, expectation.level, area.x, area.y, area.width, area.height);
+    };
+    return key(*this) < key(other);
+}
+
 void PictureCache::sortExpecting() {
     expecting_ = inOrder_;
-    const auto byPicture = [](const Expectation& one, const Expectation& other) {
-        const auto key = [](const Expectation& expectation) {
-            const Image::Area area = expectation.part.value_or(Image::Area{-1, -1, -1, -1});
-            return std::tuple(expectation.picture, expectation.level, area.x, area.y, area.width, area.height);
-        };
-        return key(one) < key(other);
-    };
-    std::sort(expecting_.begin(), expecting_.end(), byPicture);
+    const auto before = [](const Expectation& one, const Expectation& other) { return one.before(other); };
+    std::sort(expecting_.begin(), expecting_.end(), before);
     expecting_.erase(std::unique(expecting_.begin(), expecting_.end()), expecting_.end());
+}
+
+bool PictureCache::samePictures() const {
+    // Both are sorted by picture, each picture's expectations together.
+    auto now = expecting_.begin();
+    auto then = lastScanned_.begin();
+    while (now != expecting_.end() && then != lastScanned_.end()) {
+        const Picture* picture = now->picture;
+        if (then->expectation.picture != picture || picture->levels != then->levels)
+            return false;
+        while (now != expecting_.end() && now->picture == picture)
+            ++now;
+        while (then != lastScanned_.end() && then->expectation.picture == picture)
+            ++then;
+    }
+    return now == expecting_.end() && then == lastScanned_.end();
+}
+
+bool PictureCache::wasExpected(const Expectation& expectation) const {
+    const auto found = std::ranges::lower_bound(
+        lastScanned_, expectation, [](const Expectation& one, const Expectation& other) { return one.before(other); },
+        &Scanned::expectation);
+    // A picture made where one that has gone was is told apart by its files.
+    return found != lastScanned_.end() && found->expectation == expectation &&
+           expectation.picture->levels == found->levels;
 }
 
 void PictureCache::decodeAhead(const std::string& name, const Level& level) {

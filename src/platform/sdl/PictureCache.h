@@ -110,6 +110,8 @@ private:
         std::optional<Image::Area> part;
 
         friend bool operator==(const Expectation&, const Expectation&) = default;
+        /// In the order in which `expecting_` holds them: each picture's together.
+        bool before(const Expectation& other) const;
     };
     /// A level, and the bounds within which the pixels that a texel spans would choose it again.
     struct LevelChoice {
@@ -142,6 +144,11 @@ private:
     bool expectationsChanged(const DrawList& expected, const Transform& stageToWindow);
     /// Sets `expecting_` from `inOrder_`.
     void sortExpecting();
+    /// Whether the pictures now expected, at whatever levels, are those that the last call that found others expected
+    /// expected.
+    bool samePictures() const;
+    /// Whether the last call that found others expected than the call before it expected this too.
+    bool wasExpected(const Expectation& expectation) const;
     std::size_t levelFor(const Picture& picture, const Transform& toWindow) const;
     static double pixelsPerTexel(const Picture& picture, const Transform& toWindow);
     LevelChoice levelAt(const Picture& picture, double pixelsPerTexel) const;
@@ -185,12 +192,12 @@ private:
     /// The parts of each level, by the level's name, that have been loaded or readied: some may have gone since.
     std::map<std::string, std::vector<std::pair<std::string, Level>>> parts_;
     std::map<std::string, PutOff> framesPutOff_;
-    std::vector<const Sprite*> prepared_; ///< by item of the list last prepared
-    std::set<std::string> expected_;
+    std::vector<const Sprite*> prepared_;    ///< by item of the list last prepared
     std::set<std::string> expectedPictures_; ///< by their finest files
     std::vector<Expectation> expecting_;     ///< of the present call, each once, sorted
     std::vector<Expectation> inOrder_;       ///< of the present call, as they came, but for repeats of a picture's last
     std::vector<Expectation> lastInOrder_;   ///< of the call before
+    std::vector<std::size_t> inOrderItems_;  ///< where in the expected list each of `inOrder_` came from
     std::vector<Remembered> remembered_;     ///< by the items' places in the expected list
     /// What the last item of each picture was found to expect, by a slot that the picture shares with few others.
     static constexpr std::size_t pictureSlots = 64;
@@ -199,6 +206,7 @@ private:
     }
     std::array<Remembered, pictureSlots> recentOfPicture_;
     std::vector<Scanned> scanned_;
+    std::vector<Scanned> lastScanned_; ///< what `scanned_` held before the last call that found others expected
     std::size_t expectationsScanned_ = 0;
     /// Pictures have come in, or some were kept only because the last frame drew them, since the last letting go.
     bool mayLetGo_ = false;
