@@ -4,10 +4,11 @@ namespace armavox {
 namespace {
 
 /// Cases fall out of the bottom of the receiver, in front of the belt that comes in from the far side and behind the
-/// empty links that leave on the near side.
+/// empty links that leave on the near side. Each starts low in the receiver, its upper edge below the cocking slot,
+/// whose opening would otherwise show it lying there for the first frames of its fall.
 const Ejection ejection{
     .round = "bullet792x57",
-    .downwards = Drop{.from = {352, -57}, .endX = {500, 850}, .endY = {600, 800}},
+    .downwards = Drop{.from = {352, -22}, .endX = {500, 850}, .endY = {600, 800}},
     .depth = Depth::below("mc_Receiver"),
     .chamberSmoke = {.at = {70, -46},
                      .driftX = {100, 600},
