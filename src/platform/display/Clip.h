@@ -74,11 +74,6 @@ public:
     Point localToStage(Point local) const { return toStage()(local); }
     Point stageToLocal(Point stage) const { return toStage().inverse()(stage); }
 
-    /// On, it fades as one solid thing: while it is partly faded, all that it holds is laid together at full strength
-    /// and faded as one picture, so that its parts do not show through one another. It costs a layer while it is.
-    bool fadesWhole() const { return fadesWhole_; }
-    void setFadesWhole(bool whole) { fadesWhole_ = whole; }
-
     /// Only what lies inside the mask's box is drawn and hit. Null takes the mask off.
     void setMask(const Clip* mask) { mask_ = mask; }
     const Clip* mask() const { return mask_.get(); }
@@ -210,7 +205,6 @@ private:
     /// still. A new clip is busy until its first frame is seen.
     std::ptrdiff_t busyBelow_ = 1;
     bool visible_ = true;
-    bool fadesWhole_ = false;
     bool takesInput_ = true;
     bool childrenTakeInput_ = true;
     bool isSetUp_ = false;

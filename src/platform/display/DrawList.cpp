@@ -44,18 +44,10 @@ public:
             window = &narrowed;
         }
 
-        // A layer within a layer would change nothing that the outer one does not.
-        const bool opensLayer = clip.fadesWhole() && alpha < 1 && layer_ == 0;
-        if (opensLayer) {
-            layer_ = ++layers_;
-            layerAlpha_ = alpha;
-        }
         if (clip.symbol().picture || !clip.text().empty() || clip.caret())
             draw(clip, toStage, alpha, window);
         for (const auto& child : clip.children())
             visit(*child, toStage, alpha, window);
-        if (opensLayer)
-            layer_ = 0;
     }
 
 private:
@@ -72,7 +64,7 @@ private:
 
     void draw(const Clip& clip, const Transform& toStage, double alpha, const Polygon* window) {
         const Symbol& symbol = clip.symbol();
-        DrawItem item{.toStage = toStage, .alpha = alpha, .layer = layer_, .layerAlpha = layer_ ? layerAlpha_ : 1};
+        DrawItem item{.toStage = toStage, .alpha = alpha};
         if (symbol.picture) {
             item.picture = &*symbol.picture;
         } else if (symbol.textField) {
@@ -97,9 +89,6 @@ private:
     DrawList& list_;
     Rect view_;
     DrawList* pictures_;
-    std::uint32_t layers_ = 0; ///< opened so far
-    std::uint32_t layer_ = 0;  ///< the one being filled, or 0
-    double layerAlpha_ = 1;
 };
 
 } // namespace

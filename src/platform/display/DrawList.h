@@ -2,7 +2,6 @@
 
 #include "platform/display/Symbol.h"
 
-#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -23,11 +22,7 @@ struct DrawItem {
     std::optional<std::size_t> caret; ///< byte offset into `text`
 
     Transform toStage; ///< from the units of the picture's rectangle or the field's box
-    double alpha = 1;  ///< all told
-    /// Nonzero below a clip that fades whole while it is faded: the items that share it are laid together, each at
-    /// `alpha / layerAlpha`, and the layer then at `layerAlpha`. One that draws each item alone may pass over these.
-    std::uint32_t layer = 0;
-    double layerAlpha = 1;
+    double alpha = 1;
     /// If masks cut the item: the convex piece that is left, in the same units. Otherwise empty.
     Polygon outline;
 };

@@ -55,18 +55,11 @@ SDL_Vertex vertexAt(Point inWindow, Point texel, SDL_Color colour) {
             .tex_coord = {fraction(texel.x), fraction(texel.y)}};
 }
 
-/// Straight alpha painted over a clear layer leaves its colour weighted by its alpha, so that is how it is laid down.
-SDL_BlendMode weightedOver() {
-    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
-}
-
 } // namespace
 
 Canvas::Canvas(const Window& window)
     : renderer_(createRenderer(window)), largestTexture_(largestTextureOf(renderer_.get())),
-      paintsMeshes_((infoOf(renderer_.get()).flags & SDL_RENDERER_SOFTWARE) == 0),
-      paintsLayers_(paintsMeshes_ && SDL_RenderTargetSupported(renderer_.get())) {
+      paintsMeshes_((infoOf(renderer_.get()).flags & SDL_RENDERER_SOFTWARE) == 0) {
     SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_BLEND);
 }
 
@@ -159,48 +152,6 @@ void Canvas::submit(const Quad& quad) {
                            triangles_.data(), static_cast<int>(triangles_.size()));
     vertices_.clear();
     triangles_.clear();
-}
-
-std::optional<Point> Canvas::beginLayer(const Rect& area) {
-    SDL_Renderer* renderer = renderer_.get();
-    const SDL_Rect window = nearestPixels(bounds()), wanted = nearestPixels(area);
-    SDL_Rect painted{};
-    if (!SDL_IntersectRect(&wanted, &window, &painted))
-        return {};
-    layerArea_ = {static_cast<double>(painted.x), static_cast<double>(painted.y), static_cast<double>(painted.w),
-                  static_cast<double>(painted.h)};
-    int width = 0, height = 0;
-    if (layer_)
-        SDL_QueryTexture(layer_.get(), nullptr, nullptr, &width, &height);
-    if (width < painted.w || height < painted.h) {
-        width = std::max(width, painted.w);
-        height = std::max(height, painted.h);
-        layer_ = own(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height),
-                     "cannot make a layer");
-        checkSdl(SDL_SetTextureBlendMode(layer_.get(), weightedOver()) == 0, "cannot lay a layer down");
-        ++texturesMade_;
-    }
-    checkSdl(SDL_SetRenderTarget(renderer, layer_.get()) == 0, "cannot paint into a layer");
-    const SDL_Rect inLayer{0, 0, painted.w, painted.h};
-    SDL_RenderSetClipRect(renderer, &inLayer);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer, &inLayer);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return Point{static_cast<double>(layerArea_.x), static_cast<double>(layerArea_.y)};
-}
-
-void Canvas::endLayer(double alpha) {
-    SDL_Renderer* renderer = renderer_.get();
-    // Back on the window, its clip rectangle is the one that `begin` set.
-    SDL_SetRenderTarget(renderer, nullptr);
-    // The colour too is weighted by the layer's alpha.
-    const auto strength = static_cast<Uint8>(std::lround(fraction(alpha) * 255));
-    SDL_SetTextureColorMod(layer_.get(), strength, strength, strength);
-    SDL_SetTextureAlphaMod(layer_.get(), strength);
-    const SDL_Rect painted = nearestPixels(layerArea_);
-    const SDL_Rect inLayer{0, 0, painted.w, painted.h};
-    SDL_RenderCopy(renderer, layer_.get(), &inLayer, &painted);
 }
 
 Image Canvas::read() {

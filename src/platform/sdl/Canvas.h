@@ -3,8 +3,6 @@
 #include "platform/display/Symbol.h"
 #include "platform/sdl/Cutout.h"
 
-#include <optional>
-
 struct SDL_Vertex;
 
 namespace armavox {
@@ -46,15 +44,6 @@ public:
     void paint(const Quad& quad, const Polygon& outline);
     /// Likewise, for a texture that holds the pieces of a cutout.
     void paint(const Quad& quad, const Mesh& mesh, const Polygon& outline);
-    /// Whether `beginLayer` can gather paint: SDL's software renderer can neither paint into a texture nor lay one down
-    /// that holds its colour already weighted by its alpha.
-    bool paintsLayers() const { return paintsLayers_; }
-    /// Paints from now on into a clear layer over `area` of the window, which `endLayer` lays over what was painted
-    /// before at one alpha. What is painted into it is placed less the corner given, in the window's pixels; with none
-    /// given, the area lies off the window and nothing need be painted. The layer grows to the largest area asked for
-    /// and is kept.
-    std::optional<Point> beginLayer(const Rect& area);
-    void endLayer(double alpha);
     /// What has been painted since `begin`.
     Image read();
     void present();
@@ -68,9 +57,6 @@ private:
     Handle<SDL_Renderer> renderer_;
     int largestTexture_;
     bool paintsMeshes_;
-    bool paintsLayers_;
-    Texture layer_;
-    Rect layerArea_; ///< of the window, in whole pixels, that the layer begun last covers
     std::size_t texturesMade_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> triangles_;

@@ -49,12 +49,7 @@ public:
 
 private:
     void drawFrame(const DrawList& list, Orientation orientation, PictureCache::Frame frame);
-    /// Paints the items of the layer that begins at `first` together, and lays them down as one. Gives the item after.
-    std::size_t paintLayer(const DrawList& list, std::size_t first, const Transform& stageToWindow);
-    /// `strength` multiplies its alpha: within a layer, it is drawn as though its clip were not faded.
-    void paintItem(const DrawList& list, std::size_t index, const Transform& stageToWindow, double strength);
-    void paintPicture(const DrawItem& item, const PictureCache::Sprite& sprite, const Transform& toWindow,
-                      double alpha);
+    void paintPicture(const DrawItem& item, const PictureCache::Sprite& sprite, const Transform& toWindow);
 
     Canvas canvas_;
     PictureCache pictures_;

@@ -204,41 +204,6 @@ TEST_F(Clips, BuildingAFrameGathersTheSamePicturesAsCollectingThemApart) {
     EXPECT_TRUE(std::ranges::equal(gathered, collected, same));
 }
 
-/// A clip's rounds must not show through its near wall while it fades, so all that it holds is one layer then.
-TEST_F(Clips, AClipThatFadesWholeIsOneLayerWhileItIsFadedAndOnlyThen) {
-    Clip& gun = root.add(std::make_unique<Clip>("gun"));
-    gun.add(shapes.picture({0, 0, 10, 10}));
-    Clip& clip = gun.add(std::make_unique<Clip>("clip"));
-    clip.setFadesWhole(true);
-    clip.add(shapes.picture({0, 0, 10, 10}));
-    Clip& rounds = clip.add(shapes.picture({0, 0, 10, 10}));
-    rounds.setFadesWhole(true);
-    rounds.setAlpha(0.5);
-    clip.add(shapes.picture({0, 0, 10, 10}));
-    Clip& thrown = gun.add(shapes.picture({0, 0, 10, 10}));
-    thrown.setFadesWhole(true);
-
-    const auto layers = [&](double gunAlpha, double clipAlpha) {
-        gun.setAlpha(gunAlpha);
-        clip.setAlpha(clipAlpha);
-        thrown.setAlpha(clipAlpha);
-        DrawList list;
-        buildDrawList(root, list);
-        std::vector<std::tuple<std::uint32_t, double, double>> found;
-        for (const DrawItem& item : list)
-            found.emplace_back(item.layer, item.layerAlpha, item.alpha);
-        return found;
-    };
-    using testing::FieldsAre;
-    EXPECT_THAT(layers(1, 1), ElementsAre(FieldsAre(0, 1, 1), FieldsAre(0, 1, 1), FieldsAre(1, 0.5, 0.5),
-                                          FieldsAre(0, 1, 1), FieldsAre(0, 1, 1)));
-    const auto faded = layers(1, 0.4);
-    EXPECT_THAT(faded, ElementsAre(FieldsAre(0, 1, 1), FieldsAre(1, 0.4, 0.4), FieldsAre(1, 0.4, 0.2),
-                                   FieldsAre(1, 0.4, 0.4), FieldsAre(2, 0.4, 0.4)));
-    EXPECT_THAT(layers(0.5, 1), ElementsAre(FieldsAre(0, 1, 0.5), FieldsAre(1, 0.5, 0.5), FieldsAre(1, 0.5, 0.25),
-                                            FieldsAre(1, 0.5, 0.5), FieldsAre(2, 0.5, 0.5)));
-}
-
 /// A blast's cloud swells as its frames play, past several levels, and shrinks again: each size that a frame draws it
 /// at must be readied from the first, but not one that it is hidden at.
 TEST_F(Clips, PicturesToReadyIncludeEverySizeThatTheFramesShowThemAt) {

@@ -183,38 +183,6 @@ TEST_P(RendererTest, PlacesMirrorsFadesAndMasksPicturesAndKeepsThemOffTheLetterb
     EXPECT_EQ(renderer.snapshot(list, Orientation::rotatedLeft).colourAt(1224 - 105, 590), red);
 }
 
-/// Each flag is red on its left and green on its right. Faded as one, the upper covers the lower where they overlap;
-/// SDL's software renderer cannot gather a layer, and lays each alone.
-TEST_P(RendererTest, ALayerIsFadedAsOnePictureOverWhatLiesBelow) {
-    const DrawList list{
-        {.picture = &flag, .toStage = {.x = 100}, .alpha = 0.5, .layer = 1, .layerAlpha = 0.5},
-        {.picture = &flag, .toStage = {.x = 132}, .alpha = 0.25, .layer = 1, .layerAlpha = 0.5},
-        {.picture = &flag, .toStage = {.x = 300}},
-        {.picture = &flag, .toStage = {.x = 332}, .alpha = 0.5, .layer = 2, .layerAlpha = 0.5},
-        {.picture = &flag, .toStage = {.x = -16}, .alpha = 0.5, .layer = 3, .layerAlpha = 0.5},
-    };
-    const Image frame = renderer.snapshot(list);
-    const bool layered = GetParam() == std::string("opengl");
-    const std::tuple<int, Colour> pixels[] = {
-        {210, {128, 0, 0}},                                     // the lower alone
-        {240, layered ? Colour{64, 64, 0} : Colour{64, 96, 0}}, // the upper's red over the lower's green
-        {280, {0, 64, 0}},                                      // the upper alone
-        {440, {128, 128, 0}},                                   // a layer of its own over what was drawn before
-        {480, {0, 128, 0}},
-        {300, black}, // nothing beyond the pictures
-        {95, black},  // nor on the letterbox
-        {105, {128, 0, 0}},
-    };
-    for (const auto& [x, colour] : pixels) {
-        const Colour found = frame.colourAt(x, 30);
-        EXPECT_NEAR(found.red, colour.red, 2) << x;
-        EXPECT_NEAR(found.green, colour.green, 2) << x;
-        EXPECT_NEAR(found.blue, colour.blue, 2) << x;
-    }
-    EXPECT_NEAR(renderer.snapshot(list, Orientation::rotatedLeft).colourAt(1224 - 240, 599 - 30).green,
-                layered ? 64 : 96, 2);
-}
-
 TEST_P(RendererTest, APictureCutOutOfItsEmptyGroundLooksAsItWouldWhole) {
     const auto bakeRing = [&](const std::string& name, std::uint8_t ground) {
         ringOnGround(ground).savePng(scratch.path() / name);

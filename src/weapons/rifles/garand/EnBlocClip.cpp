@@ -30,8 +30,6 @@ EnBlocClip::EnBlocClip(StageGun& gun, OperatingRod& rod)
       magPingSound_(gun.sound("garand_Ping")), magHitGroundSound_(gun.sound("garand_Clip_Ground")),
       magInsertSound_(gun.sound("garand_Clip_In")) {
     showRounds(magazine, capacity);
-    // Its walls and rounds are one steel thing: as it fades in or out, nothing shows through the near wall.
-    magazine.setFadesWhole(true);
     resetClip();
     wireLatch();
     magazine.on(Touch::begin | Touch::rollOver, gun.scope,
@@ -149,7 +147,6 @@ void EnBlocClip::ejectClip() {
 
 void EnBlocClip::throwUp(int rounds) {
     Clip& clip = gun_.addEffect(thrownClip_, Depth::below("mc_Bolt"));
-    clip.setFadesWhole(true);
     showRounds(clip, rounds);
     clip.setPosition({magazine.x(), *seatedPose.y});
     tossClip(gun_.scope, clip, {.rising = -30, .falling = -97}, [this, &clip] {

@@ -1,10 +1,7 @@
 #include "support/GunTest.h"
 #include "weapons/rifles/garand/garand_All.h"
 
-#include <gmock/gmock.h>
-
 #include <algorithm>
-#include <map>
 
 namespace armavox {
 namespace {
@@ -135,45 +132,6 @@ TEST_F(Garand, TheLatchThrowsOutALoadedClipOnlyWhileTheRodIsHeldBack) {
            wait 1.1
            expect gun.mc_ChargingHandle.x 10
            expect gun.mc_Magazine_All.y -280)");
-}
-
-/// Its rounds must not show through its near wall: a clip that is partly faded, thrown or coming fresh, is one layer
-/// at its alpha, and the rest of the gun is drawn as ever.
-TEST_F(Garand, AFadingClipIsDrawnAsOneSolidThing) {
-    using testing::_, testing::ElementsAre, testing::Pair;
-    const auto layers = [this] {
-        DrawList drawn;
-        buildDrawList(runtime().root, drawn, {-1e5, -1e5, 2e5, 2e5});
-        std::map<std::uint32_t, std::pair<std::size_t, double>> found;
-        for (const DrawItem& item : drawn)
-            if (item.layer != 0)
-                found[item.layer] = {found[item.layer].first + 1, item.layerAlpha};
-        return found;
-    };
-    const auto drawnAlone = [](const Clip& clip) {
-        DrawList drawn;
-        buildDrawList(clip, drawn, {-1e5, -1e5, 2e5, 2e5});
-        return drawn.size();
-    };
-    makeReady();
-    EXPECT_TRUE(layers().empty());
-    run(R"(down rod gun.mc_hitbox_ChargingHandle 0.68 0.8
-           move rod -320 0 0.3
-           wait 0.4
-           tap gun.mc_hitbox_Reload
-           wait 0.1
-           up rod)");
-    const Clip& thrown = clip("gun.garand_ClipAll");
-    ASSERT_LT(thrown.alpha(), 1);
-    EXPECT_THAT(layers(), ElementsAre(Pair(_, Pair(drawnAlone(thrown), thrown.alpha()))));
-
-    run("wait 0.8");
-    const Clip& fresh = clip("gun.mc_Magazine_All");
-    ASSERT_GT(fresh.alpha(), 0);
-    ASSERT_LT(fresh.alpha(), 1);
-    EXPECT_THAT(layers(), ElementsAre(Pair(_, Pair(drawnAlone(fresh), fresh.alpha()))));
-    run("wait 0.5");
-    EXPECT_TRUE(layers().empty());
 }
 
 TEST_F(Garand, TheLatchKeepsOutOfTheWayOfAFingerThatDrawsTheRod) {
