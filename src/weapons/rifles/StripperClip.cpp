@@ -7,7 +7,7 @@ namespace armavox {
 StripperClip::StripperClip(StageGun& gun, const StripperClipSheet& sheet)
     : clip(gun["mc_Magazine_All"]), rounds(clip["mc_MagazineRound"]), stripperClipLoadingY(clip.y()),
       stripperClipVisibleY(clip.y() - 100), stripperClipStagingY(clip.y() - 200), magazineRoundsStagingY(rounds.y()),
-      gun_(gun), sheet_(sheet), emptyClip_(gun.effectArt(sheet.emptyClip)),
+      gun_(gun), sheet_(sheet), emptyClip_(gun.effectArt(sheet.emptyClip)), shadow_(gun.find("clipShadow")),
       shake_(gun,
              [this] {
                  if (clip.y() == stripperClipVisibleY)
@@ -48,6 +48,7 @@ void StripperClip::hover() {
     enter(State::offered);
     shake_.watch();
     clip.show();
+    shadeAction(1, 500ms);
     motion_.tween(clip, 500ms, {.y = stripperClipVisibleY, .alpha = 0.5}).then([this] {
         if (gun_.options.autoReload)
             reloadMagazine();
@@ -57,11 +58,14 @@ void StripperClip::hover() {
 void StripperClip::reloadMagazine() {
     enter(State::seating);
     magInsertSound_.play();
+    shadeAction(0, 300ms);
     motion_.tween(clip, 300ms, {.y = stripperClipLoadingY, .alpha = 1}).then([this] { lockMagazine(); });
 }
 
 void StripperClip::lockMagazine() {
     state_ = State::seated; // a finger that landed meanwhile may go on to strip it
+    if (shadow_)
+        shadow_->set({.alpha = 0});
     gun_.magazineComesToRest();
     if (gun_.options.autoReload)
         loadInStripperRounds();
@@ -101,6 +105,7 @@ void StripperClip::hideStripperClip() {
 void StripperClip::withdraw() {
     enter(State::withdrawing);
     magEjectSound_.play();
+    shadeAction(0, 200ms);
     motion_.tween(clip, 200ms, {.y = stripperClipStagingY, .alpha = 0}).then([this] {
         resetStripperClip();
         putAway();
@@ -120,6 +125,17 @@ void StripperClip::resetStripperClip() {
     clip.hide();
     clip.set({.y = stripperClipStagingY, .alpha = 0});
     rounds.setY(magazineRoundsStagingY);
+    if (shadow_) {
+        shadow_->hide();
+        shadow_->set({.alpha = 0});
+    }
+}
+
+void StripperClip::shadeAction(double alpha, Duration duration) {
+    if (!shadow_)
+        return;
+    shadow_->show();
+    motion_.tween(*shadow_, duration, {.alpha = alpha});
 }
 
 void StripperClip::listenForSwipes() {

@@ -22,7 +22,9 @@ struct StripperClipSheet {
 };
 
 /// The five-round charger, `mc_Magazine_All`, that appears over the open action of an empty rifle. One swipe (or a
-/// jerk) seats it and another strips its rounds into the magazine; auto reload does both.
+/// jerk) seats it and another strips its rounds into the magazine; auto reload does both. Where the art has a
+/// `clipShadow`, the shade that the held clip throws on the action, it darkens in as the clip comes to hover and
+/// fades as the clip goes down into the guide or away.
 ///
 ///     hidden -> offered -> seating -> seated -> stripping -> stripped -> (flies out) hidden
 ///                  any of these four -> withdrawing -> hidden
@@ -68,11 +70,13 @@ private:
     void throwOut();
     void resetStripperClip();
     void listenForSwipes();
+    void shadeAction(double alpha, Duration duration);
     void fl_FingerMovesUpOnMagazine(double fingerY);
 
     StageGun& gun_;
     StripperClipSheet sheet_;
     const Symbol& emptyClip_;
+    Clip* const shadow_;
     ShakeToLoad shake_;
     Scope motion_; ///< of the present state
     CaseBounce bounce_;

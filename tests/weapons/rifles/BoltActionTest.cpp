@@ -161,6 +161,26 @@ TEST_F(BoltAction, OneSwipeDoesOneThingAndUpwardOnesUndoIt) {
            expect gun.stripperClip hidden)");
 }
 
+TEST_F(BoltAction, HoveringClipAloneShadesTheAction) {
+    enterOffSafe();
+    open();
+    run(R"(wait 0.6
+           expect gun.clipShadow.visible true
+           expect gun.clipShadow.alpha 1)");
+    swipeClip(30);
+    run(R"(await gun.stripperClip seated
+           expect gun.clipShadow.alpha 0)");
+    swipeClip(-30);
+    run(R"(wait 0.6
+           expect gun.stripperClip offered
+           expect gun.clipShadow.alpha 1)");
+    close();
+    run(R"(wait 0.5
+           expect gun.stripperClip hidden
+           expect gun.clipShadow.visible false
+           expect gun.clipShadow.alpha 0)");
+}
+
 TEST_F(BoltAction, SlantingSwipesThatOvershootTheClipLeaveTheBoltOpen) {
     enterOffSafe();
     open();

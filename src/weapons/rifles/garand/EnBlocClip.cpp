@@ -25,10 +25,10 @@ EnBlocClip::EnBlocClip(StageGun& gun, OperatingRod& rod)
     : magazine(gun["mc_Magazine_All"]), latch(gun["mc_ClipRelease"]),
       latchBox(gun["mc_hitbox_Reload"]), seatedPose{.y = magazine.y(), .alpha = 1},
       waitingPose{.y = magazineStagingY, .alpha = 1}, offscreenPose{.y = magazineOffscreenY, .alpha = 0}, gun_(gun),
-      thrownClip_(gun.effectArt("garand_ClipAll")), rod_(rod), shake_(gun, [this] { fl_LoadWithAccelerometer(); }),
-      magReleaseButtonSound_(gun.sound("stg44_Mag_Release")), magEjectSound_(gun.sound("garand_Clip_Out")),
-      magPingSound_(gun.sound("garand_Ping")), magHitGroundSound_(gun.sound("garand_Clip_Ground")),
-      magInsertSound_(gun.sound("garand_Clip_In")) {
+      thrownClip_(gun.effectArt("garand_ClipAll")), shadow_(gun.find("clipShadow")), rod_(rod),
+      shake_(gun, [this] { fl_LoadWithAccelerometer(); }), magReleaseButtonSound_(gun.sound("stg44_Mag_Release")),
+      magEjectSound_(gun.sound("garand_Clip_Out")), magPingSound_(gun.sound("garand_Ping")),
+      magHitGroundSound_(gun.sound("garand_Clip_Ground")), magInsertSound_(gun.sound("garand_Clip_In")) {
     showRounds(magazine, capacity);
     resetClip();
     wireLatch();
@@ -88,6 +88,17 @@ void EnBlocClip::resetClip() {
     magazine.hide();
     magazine.bringToFront();
     latch.showFrame("first");
+    if (shadow_) {
+        shadow_->hide();
+        shadow_->set({.alpha = 0});
+    }
+}
+
+void EnBlocClip::shadeAction(double alpha, Duration duration, Duration delay) {
+    if (!shadow_)
+        return;
+    shadow_->show();
+    gun_.scope.tween(*shadow_, duration, {.alpha = alpha}).delay(delay);
 }
 
 void EnBlocClip::offer() {
@@ -96,6 +107,7 @@ void EnBlocClip::offer() {
     stripperClipVisible_ = true;
     shake_.watch();
     magazine.show();
+    shadeAction(1, travelTime, 500ms);
     gun_.scope.tween(magazine, travelTime, waitingPose).delay(500ms).then([this] {
         if (gun_.options.autoReload)
             reloadMagazine();
@@ -107,6 +119,7 @@ void EnBlocClip::withdraw() {
         return;
     stripperClipVisible_ = false;
     shake_.rest();
+    shadeAction(0, travelTime);
     gun_.scope.tween(magazine, travelTime, offscreenPose).then([this] { resetClip(); });
 }
 
@@ -121,6 +134,7 @@ void EnBlocClip::reloadMagazine() {
     indexMagazineBehindBolt();
     magInsertSound_.play();
     gun_.magazineStartsMoving();
+    shadeAction(0, travelTime / 2);
     gun_.scope.tween(magazine, travelTime, seatedPose).then([this] { lockMagazine(); });
 }
 

@@ -6,7 +6,9 @@
 namespace armavox {
 
 /// The Garand's eight rounds in their steel clip, `mc_Magazine_All`. A fresh one waits above the open action until a
-/// swipe down, a jerk or auto reload presses it in. It stays there until the rifle or the latch throws it out.
+/// swipe down, a jerk or auto reload presses it in. It stays there until the rifle or the latch throws it out. Where
+/// the art has a `clipShadow`, the shade that the waiting clip throws on the action, it darkens in as the clip arrives
+/// and fades as the clip goes in or away.
 class EnBlocClip {
 public:
     static constexpr int capacity = 8;
@@ -43,9 +45,11 @@ private:
     void reloadMagazine();
     void lockMagazine();
     void throwUp(int rounds);
+    void shadeAction(double alpha, Duration duration, Duration delay = 0ms);
 
     StageGun& gun_;
     const Symbol& thrownClip_; ///< the clip that flies out, empty or with the rounds it still holds
+    Clip* const shadow_;
     OperatingRod& rod_;
     ShakeToLoad shake_;
     Sound magReleaseButtonSound_, magEjectSound_, magPingSound_, magHitGroundSound_, magInsertSound_;

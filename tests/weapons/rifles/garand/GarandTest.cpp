@@ -47,6 +47,24 @@ protected:
     }
 };
 
+TEST_F(Garand, WaitingClipAloneShadesTheAction) {
+    open();
+    run(R"(wait 1.2
+           expect gun.clipShadow.visible true
+           expect gun.clipShadow.alpha 1
+           jerk
+           await gun.bulletCount 8
+           expect gun.clipShadow.alpha 0)");
+    closeRod();
+    run(R"(repeat 8
+             tap gun.mc_hitbox_Trigger
+             wait 0.3
+           end
+           expect plays.garand_Ping 1
+           wait 1.2
+           expect gun.clipShadow.alpha 1)");
+}
+
 TEST_F(Garand, TheRodRunsFreeAtFirstThenCarriesAndTiltsTheBolt) {
     makeReady();
     run(R"(down 1 gun.mc_hitbox_ChargingHandle 0.68 0.8
