@@ -13,6 +13,7 @@
 #include <numbers>
 #include <thread>
 #include <tuple>
+#include <unordered_set>
 #include <utility>
 
 namespace armavox {
@@ -28,8 +29,14 @@ constexpr int partStep = 256;
 /// The pixels from which a picture goes by half an octave. A smaller one saves little by it, and one that grows on
 /// show, as smoke does, would load twice as many levels on its way.
 constexpr std::size_t betweenFrom = 250'000;
-/// What decodings may hold at once: a rifle's finest level, which before it is cut out takes some 40 MB.
-constexpr std::size_t mostPixelsDecoding = 10'000'000;
+/// What decodings may hold at once, the file's pixels with those they make: a lesson's backdrop and a pistol's
+/// pictures together, where a rifle's finest level, which before it is cut out takes some 40 MB, is decoded alone.
+constexpr std::size_t mostPixelsDecoding = 5'000'000;
+/// What the pictures decoded ahead of need may hold until they are uploaded, a band of rows a frame. Decoders on many
+/// cores outrun the uploads, and left to, they would hold much of the next screen's pictures at once beside both
+/// screens' textures, where the heap is at its highest. A larger one is still decoded alone, once those before it
+/// are uploaded.
+constexpr std::size_t mostBytesAhead = 8 << 20;
 
 bool isReady(const std::future<Cutout>& cutout) {
     return cutout.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -292,8 +299,9 @@ bool PictureCache::wasExpected(const Expectation& expectation) const {
 
 void PictureCache::decodeAhead(const std::string& name, const Level& level) {
     const std::size_t bytes = level.pixels() * sizeof(Image::Pixel);
-    if (sprites_.cost() + aheadBytes_ + bytes > budget_) {
-        refused_.emplace_back(name, level); // it would only push out what is in use, or what was readied a moment ago
+    // Over the budget, it would only push out what is in use, or what was readied a moment ago.
+    if (sprites_.cost() + aheadBytes_ + bytes > budget_ || (aheadBytes_ > 0 && aheadBytes_ + bytes > mostBytesAhead)) {
+        refused_.emplace_back(name, level);
         return;
     }
     startDecoding(name, level);
@@ -528,6 +536,17 @@ std::pair<PictureCache::Sprite*, bool> PictureCache::standIn(const Picture& pict
         if (Sprite* sprite = sprites_.find(nameOf(picture, coarser)))
             return {sprite, true};
     return {nullptr, false};
+}
+
+void PictureCache::letGoOfAllBut(const DrawList& expected) {
+    std::unordered_set<std::string_view> shown;
+    for (const DrawItem& item : expected) {
+        if (item.picture)
+            shown.insert(item.picture->levels.front());
+    }
+    const auto letGo = sprites_.letGo([&](const Sprite& sprite) { return shown.contains(sprite.picture); },
+                                      FrameCache<std::string, Sprite>::LastFrame::letGo);
+    pagesToHandBack_ = pagesToHandBack_ || letGo.dropped;
 }
 
 void PictureCache::letGoOfTheUnexpected() {
