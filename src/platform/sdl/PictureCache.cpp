@@ -32,10 +32,10 @@ constexpr std::size_t betweenFrom = 250'000;
 /// What decodings may hold at once, the file's pixels with those they make: a lesson's backdrop and a pistol's
 /// pictures together, where a rifle's finest level, which before it is cut out takes some 40 MB, is decoded alone.
 constexpr std::size_t mostPixelsDecoding = 5'000'000;
-/// What the pictures decoded ahead of need may hold until they are uploaded, a band of rows a frame. Decoders on many
-/// cores outrun the uploads, and left to, they would hold much of the next screen's pictures at once beside both
-/// screens' textures, where the heap is at its highest. A larger one is still decoded alone, once those before it
-/// are uploaded.
+/// What the pictures decoded ahead of need may hold until they are uploaded, a band of rows a frame, beside the one
+/// uploading. Decoders on many cores outrun the uploads, and left to, they would hold much of the next screen's
+/// pictures at once beside both screens' textures, where the heap is at its highest. A larger one is still decoded
+/// alone, as the one before it goes up.
 constexpr std::size_t mostBytesAhead = 8 << 20;
 
 bool isReady(const std::future<Cutout>& cutout) {
@@ -300,7 +300,9 @@ bool PictureCache::wasExpected(const Expectation& expectation) const {
 void PictureCache::decodeAhead(const std::string& name, const Level& level) {
     const std::size_t bytes = level.pixels() * sizeof(Image::Pixel);
     // Over the budget, it would only push out what is in use, or what was readied a moment ago.
-    if (sprites_.cost() + aheadBytes_ + bytes > budget_ || (aheadBytes_ > 0 && aheadBytes_ + bytes > mostBytesAhead)) {
+    // The one being uploaded is not counted against the decodings ahead: the next is decoded as it goes up.
+    const std::size_t waiting = aheadBytes_ - (uploading_ ? uploading_->bytes : 0);
+    if (sprites_.cost() + aheadBytes_ + bytes > budget_ || (waiting > 0 && waiting + bytes > mostBytesAhead)) {
         refused_.emplace_back(name, level);
         return;
     }
@@ -344,7 +346,10 @@ void PictureCache::uploadAhead(std::chrono::microseconds time) {
     for (bool first = time.count() > 0; first || timeLeft().count() > 0; first = false) {
         if (!uploading_) {
             // Making a large picture's texture takes about as long as filling it, so it is paid out of the same time.
-            if (!startUploading() || timeLeft().count() <= 0)
+            if (!startUploading())
+                return;
+            decodeRefused(); // what was held back for want of room may now be decoded as this goes up
+            if (timeLeft().count() <= 0)
                 return;
         }
         const auto rowBytes = static_cast<double>(uploading_->cutout.image.surface()->pitch);
