@@ -27,7 +27,9 @@ public:
     /// Loads the pictures that the frame lacks, and hands its quads to SDL, which only queues them. Then, as the app's
     /// own loop does, sets decoding in the background what may be shown soon.
     void queueFrame() {
-        drawAndReadyAhead(renderer_, simulation().runtime(), list_, expected_, simulation().device().orientation());
+        const Orientation orientation = simulation().device().orientation();
+        renderer_.draw(list_, orientation);
+        readyAhead(renderer_, simulation().runtime(), expected_, orientation);
     }
     void finishFrame() { armavox::finishFrame(window_); }
     void draw() {

@@ -50,17 +50,14 @@ public:
         bool keptForTheLastFrame = false;
     };
 
-    /// Whether what the last frame used is kept, though not wanted: not once that frame's screen has been left.
-    enum class LastFrame { kept, letGo };
-
     /// Drops what the last frame did not use, unless `keep` says it will be wanted.
     template <typename Keep>
-    LetGo letGo(Keep keep, LastFrame lastFrame = LastFrame::kept) {
+    LetGo letGo(Keep keep) {
         LetGo result;
         std::erase_if(entries_, [&](const auto& held) {
             if (keep(held.second.value))
                 return false;
-            if (lastFrame == LastFrame::kept && held.second.lastUsed + 1 >= frame_) {
+            if (held.second.lastUsed + 1 >= frame_) {
                 result.keptForTheLastFrame = true;
                 return false;
             }

@@ -16,15 +16,10 @@ bool isWindowEvent(const SDL_Event& event, SDL_WindowEventID kind) {
 
 } // namespace
 
-void drawAndReadyAhead(Renderer& renderer, Runtime& runtime, const DrawList& drawn, const DrawList& expected,
-                       Orientation orientation) {
-    const bool entering = std::exchange(runtime.entering, false);
-    if (entering)
-        renderer.letGoOfAllBut(expected);
-    renderer.draw(drawn, orientation);
-    if (!entering)
-        renderer.prefetch(expected, orientation,
-                          runtime.leaving ? Renderer::uploadWhileLeaving : Renderer::uploadInScene);
+void readyAhead(Renderer& renderer, Runtime& runtime, const DrawList& expected, Orientation orientation) {
+    if (std::exchange(runtime.entering, false))
+        return;
+    renderer.prefetch(expected, orientation, runtime.leaving ? Renderer::uploadWhileLeaving : Renderer::uploadInScene);
 }
 
 MainLoop::MainLoop(const Window& window, SdlDevice& device, Runtime& runtime, const std::filesystem::path& dataDir)
@@ -80,7 +75,8 @@ void MainLoop::setInBackground(bool inBackground) {
 
 void MainLoop::draw() {
     runtime_.buildFrame(drawList_, expected_);
-    drawAndReadyAhead(renderer_, runtime_, drawList_, expected_, device_.orientation());
+    renderer_.draw(drawList_, device_.orientation());
+    readyAhead(renderer_, runtime_, expected_, device_.orientation());
     renderer_.present();
 }
 

@@ -9,11 +9,9 @@
 
 namespace armavox {
 
-/// Draws a frame, not yet shown, and readies in the background what those to come expect, as much as the runtime's
-/// state gives it time for: the most while a leave tween runs, and none in the first frame of a screen, which lets go
-/// of the screen before's pictures instead, before it loads any of its own.
-void drawAndReadyAhead(Renderer& renderer, Runtime& runtime, const DrawList& drawn, const DrawList& expected,
-                       Orientation orientation);
+/// What a frame just drawn readies in the background for those to come, as much as the runtime's state gives it time
+/// for: none in the first frame of a screen, the most while a leave tween runs.
+void readyAhead(Renderer& renderer, Runtime& runtime, const DrawList& expected, Orientation orientation);
 
 /// Drives the runtime by the wall clock, with the window's events, and shows and plays what comes of it.
 /// In the background the app's time stands still with its sound, so nothing piles up to be heard on return.

@@ -13,7 +13,6 @@
 #include <numbers>
 #include <thread>
 #include <tuple>
-#include <unordered_set>
 #include <utility>
 
 namespace armavox {
@@ -541,17 +540,6 @@ std::pair<PictureCache::Sprite*, bool> PictureCache::standIn(const Picture& pict
         if (Sprite* sprite = sprites_.find(nameOf(picture, coarser)))
             return {sprite, true};
     return {nullptr, false};
-}
-
-void PictureCache::letGoOfAllBut(const DrawList& expected) {
-    std::unordered_set<std::string_view> shown;
-    for (const DrawItem& item : expected) {
-        if (item.picture)
-            shown.insert(item.picture->levels.front());
-    }
-    const auto letGo = sprites_.letGo([&](const Sprite& sprite) { return shown.contains(sprite.picture); },
-                                      FrameCache<std::string, Sprite>::LastFrame::letGo);
-    pagesToHandBack_ = pagesToHandBack_ || letGo.dropped;
 }
 
 void PictureCache::letGoOfTheUnexpected() {

@@ -47,10 +47,6 @@ public:
     /// its screen has been left. What the budget had no room for is decoded once pictures are let go. While the same
     /// pictures are expected at the same levels, however they move, a call names none of them.
     void prefetch(const DrawList& expected, const Transform& stageToWindow);
-    /// Lets go at once, before a new screen's first frame is drawn, of every picture that neither it nor what it
-    /// expects shows, at any level: the screen before's, which would otherwise be held beside what the new one loads.
-    /// It looks at the pictures alone, not their levels, so that the cut has no scan to wait for.
-    void letGoOfAllBut(const DrawList& expected);
     /// Uploads what has been decoded ahead for about this long, a band of rows at a time, so that even a rifle's
     /// picture spreads over several frames. Given milliseconds, it first hands back the pages of the pictures let go
     /// and of the decodings done.

@@ -32,8 +32,6 @@ public:
     /// pictures that have been let go.
     void prefetch(const DrawList& expected, Orientation orientation = Orientation::rotatedRight,
                   std::chrono::microseconds uploading = uploadInScene);
-    /// Before a new screen's first frame: lets go of the pictures that neither it nor what it expects shows.
-    void letGoOfAllBut(const DrawList& expected) { pictures_.letGoOfAllBut(expected); }
     /// Waits until what `prefetch` readies in the background is decoded, though not uploaded.
     void awaitDecoding() const { pictures_.awaitDecoding(); }
     /// Shows what was drawn. Where there is vsync, it waits for it.

@@ -481,19 +481,6 @@ TEST_P(RendererTest, PicturesNeitherDrawnNorExpectedAreLetGoSoThatTheNextScreenI
     EXPECT_EQ(renderer.snapshot(next).colourAt(105, 5), red);
 }
 
-// A new screen's first frame lets go of the screen before's pictures before it loads its own, though the frame before
-// drew them, and keeps those that it or what it expects shows, at whatever level.
-TEST_P(RendererTest, AScreensFirstFrameLetsGoOfWhatNeitherItNorWhatItExpectsShowsThoughTheLastFrameDrewIt) {
-    const Picture left = bake("left");
-    renderer.draw({{.picture = &left}, {.picture = &flag}});
-    EXPECT_EQ(renderer.pictureBytes(), 2 * fineBytes);
-    renderer.letGoOfAllBut({{.picture = &flag, .toStage = Transform::scaling(0.4, 0.4)}});
-    EXPECT_EQ(renderer.pictureBytes(), fineBytes);
-
-    std::filesystem::remove_all(scratch.path()); // so that nothing is decoded again
-    EXPECT_EQ(renderer.snapshot({{.picture = &flag}}).colourAt(105, 5), red);
-}
-
 /// A frame in which everything only moves, or fades, or turns, costs no looking through what may show next.
 TEST_P(RendererTest, TheExpectedPicturesAreLookedThroughOnlyWhenOtherPicturesOrLevelsAreExpected) {
     Picture second = bake("second");
