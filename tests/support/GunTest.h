@@ -4,7 +4,9 @@
 #include "support/StageTest.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
+#include <vector>
 
 namespace armavox {
 
@@ -46,6 +48,52 @@ protected:
 
     void pullTrigger(int times = 1) {
         run("repeat " + std::to_string(times) + "\ntap gun.mc_hitbox_Trigger\nwait 0.5\nend");
+    }
+
+    struct Seen {
+        int painted = 0;       ///< pixels at which the effect shows, over all its frames
+        int underControls = 0; ///< of those, the ones that a button or the lights would cover
+    };
+
+    /// Where an effect of the gun is seen at full strength in each of these frames, over the stage as it stands, and
+    /// how much of it lies under the buttons at the stage's edge and the lights, which are drawn over the gun and so
+    /// would cut it off. It leaves the effect hidden.
+    Seen seenOverTheControls(Clip& effect, int firstFrame, int lastFrame) {
+        const auto differ = [](const Image& one, const Image& other, int x, int y) {
+            const Colour a = one.colourAt(x, y);
+            const Colour b = other.colourAt(x, y);
+            // The smoke itself and the controls' plates, not a faint veil or the soft shadow round a plate.
+            return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 60;
+        };
+        effect.hide();
+        std::vector<Clip*> controls;
+        for (const char* name : {"gear_Settings", "zoomIn", "zoomOut", "warningSymbols"}) {
+            if (clip(name).shown())
+                controls.push_back(&clip(name));
+        }
+        const Image withControls = driver().photographer.shot();
+        for (Clip* control : controls)
+            control->hide();
+        const Image bare = driver().photographer.shot();
+        Seen seen;
+        for (int frame = firstFrame; frame <= lastFrame; ++frame) {
+            effect.showFrame(frame);
+            effect.setAlpha(1);
+            effect.show();
+            const Image shot = driver().photographer.shot();
+            effect.hide();
+            for (int y = 0; y < shot.height(); ++y) {
+                for (int x = 0; x < shot.width(); ++x) {
+                    if (!differ(shot, bare, x, y))
+                        continue;
+                    ++seen.painted;
+                    seen.underControls += differ(withControls, bare, x, y) ? 1 : 0;
+                }
+            }
+        }
+        for (Clip* control : controls)
+            control->show();
+        return seen;
     }
 };
 

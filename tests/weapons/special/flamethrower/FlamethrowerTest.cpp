@@ -1,5 +1,7 @@
 #include "support/GunTest.h"
 
+#include <string>
+
 namespace armavox {
 namespace {
 
@@ -53,6 +55,26 @@ TEST_F(Flamethrower, BurnsOnFaintlyAfterTheReleaseAndThenSmokes) {
            expect gun.mc_BarrelSmoke.visible true
            expect gun.mc_Tongue.alpha 0
            expect gun.fireSoundActive false)");
+}
+
+TEST_F(Flamethrower, ItsNozzleSmokeRisesClearOfTheButtonsAndTheLightsAtBothZoomsInEitherHand) {
+    for (const char* lefty : {"2", "1"}) {
+        SCOPED_TRACE(std::string("leftyFlipData ") + lefty);
+        run(std::string("store leftyFlipData ") + lefty + "\nstore smokeEffectsM2FlamethrowerData 1");
+        burnForASecond();
+        // The nozzle lies just below the zoom button when zoomed in.
+        run("up 1\nawait gun.mc_BarrelSmoke.visible true\nwait 0.5");
+        for (const char* zoom : {"zoomIn", "zoomOut"}) {
+            SCOPED_TRACE(std::string("before ") + zoom);
+            Clip& smoke = clip("gun.mc_BarrelSmoke");
+            const Seen seen = seenOverTheControls(smoke, 1, smoke.frames());
+            EXPECT_GT(seen.painted, 5000) << "the smoke is seen";
+            EXPECT_EQ(seen.underControls, 0) << "pixels of the smoke under the buttons and the lights";
+            smoke.show();
+            run("tap " + std::string(zoom) + "\nwait 1");
+        }
+        run("close");
+    }
 }
 
 TEST_F(Flamethrower, TheJetTrailsSmokeThatRisesOffItsTopAndIsGoneSoonAfterTheLastFlame) {

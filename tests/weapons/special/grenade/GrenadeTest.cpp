@@ -1,19 +1,9 @@
-#include "platform/display/Clip.h"
 #include "support/GunTest.h"
 
-#include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace armavox {
 namespace {
-
-bool differ(const Image& one, const Image& other, int x, int y) {
-    const Colour a = one.colourAt(x, y);
-    const Colour b = other.colourAt(x, y);
-    // The smoke itself and the plates of the controls, not a faint veil or the soft shadow round a plate.
-    return std::abs(a.red - b.red) + std::abs(a.green - b.green) + std::abs(a.blue - b.blue) > 60;
-}
 
 class Grenade : public GunTest {
 protected:
@@ -158,36 +148,11 @@ TEST_F(Grenade, ItsBurstStaysClearOfTheButtonsAndTheLightsAtBothZoomsInEitherHan
             // Once the body, the cap and the stem have faded, the burst is alone over the bench.
             run("await gun.mc_Explosion.playing true\nwait 0.4");
             Clip& blast = clip("gun.mc_Explosion");
-            blast.hide();
-            std::vector<Clip*> controls;
-            for (const char* name : {"gear_Settings", "zoomIn", "zoomOut", "warningSymbols"}) {
-                if (clip(name).shown())
-                    controls.push_back(&clip(name));
-            }
-            const Image withControls = driver().photographer.shot();
-            for (Clip* control : controls)
-                control->hide();
-            const Image bare = driver().photographer.shot();
-            int smoke = 0;
-            int underControls = 0;
             // Its last frame, blank, is the one that puts the grenade together again.
-            for (int frame = 2; frame < blast.frames(); ++frame) {
-                blast.showFrame(frame);
-                blast.show();
-                const Image seen = driver().photographer.shot();
-                for (int y = 0; y < seen.height(); ++y) {
-                    for (int x = 0; x < seen.width(); ++x) {
-                        if (!differ(seen, bare, x, y))
-                            continue;
-                        ++smoke;
-                        underControls += differ(withControls, bare, x, y) ? 1 : 0;
-                    }
-                }
-            }
-            EXPECT_GT(smoke, 100000) << "the burst is seen";
-            EXPECT_EQ(underControls, 0) << "pixels of the burst under the buttons and the lights";
-            for (Clip* control : controls)
-                control->show();
+            const Seen seen = seenOverTheControls(blast, 2, blast.frames() - 1);
+            EXPECT_GT(seen.painted, 100000) << "the burst is seen";
+            EXPECT_EQ(seen.underControls, 0) << "pixels of the burst under the buttons and the lights";
+            blast.show();
             blast.playFrom(blast.frames() - 1);
             run("await gun.pinIsIn true\nwait 1.5\ntap " + std::string(zoom) + "\nwait 1");
         }
