@@ -2,6 +2,7 @@
 
 #include "platform/display/Geometry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,12 @@ struct Coverage {
     }
 };
 
+/// A number that no picture made before in this run has had.
+inline std::uint64_t newPictureSerial() {
+    static std::atomic<std::uint64_t> last = 0;
+    return ++last;
+}
+
 /// One baked image, in straight alpha with its colour bled into the transparent pixels.
 struct Picture {
     Rect rect;     ///< what the image spans, in the units of its clip
@@ -32,6 +39,8 @@ struct Picture {
         levels;         ///< paths of its files, finest first; each level is half the size of the one before
     int madeLevels = 0; ///< further levels, which are made from the last file as it is loaded
     Coverage coverage;
+    /// Tells a picture made where one that has gone was from the one before, where its address does not.
+    std::uint64_t serial = newPictureSerial();
 
     int levelCount() const { return static_cast<int>(levels.size()) + madeLevels; }
 };

@@ -216,7 +216,7 @@ bool PictureCache::expectationsChanged(const DrawList& expected, const Transform
                 const LevelChoice choice = levelAt(picture, span);
                 const std::optional<Seen> seen = seenOf(picture, choice.level, toWindow);
                 remembered = {.picture = &picture,
-                              .shape = Remembered::shapeOf(picture),
+                              .serial = picture.serial,
                               .choice = choice,
                               .placed = mayBeCut(picture, choice.level),
                               .toWindow = toWindow,
@@ -235,15 +235,15 @@ bool PictureCache::expectationsChanged(const DrawList& expected, const Transform
         inOrderItems_.push_back(index);
     }
     // Most frames expect what the last one did, in the same order: then the sorted list is the last one's, and only
-    // the pictures' files are left to compare, as a picture made where one that has gone was is told apart by them.
-    const auto sameFiles = [](const Scanned& then) { return then.expectation.picture->levels == then.levels; };
+    // the pictures' serials are left to compare, as a picture made where one that has gone was is told apart by them.
+    const auto samePicture = [](const Scanned& then) { return then.expectation.picture->serial == then.serial; };
     if (inOrder_ == lastInOrder_) {
-        if (std::ranges::all_of(scanned_, sameFiles))
+        if (std::ranges::all_of(scanned_, samePicture))
             return false;
     } else {
         sortExpecting();
         const auto same = [&](const Expectation& now, const Scanned& then) {
-            return now == then.expectation && sameFiles(then);
+            return now == then.expectation && samePicture(then);
         };
         if (std::ranges::equal(expecting_, scanned_, same))
             return false;
@@ -252,7 +252,7 @@ bool PictureCache::expectationsChanged(const DrawList& expected, const Transform
     std::swap(scanned_, lastScanned_);
     scanned_.clear();
     for (const Expectation& expectation : expecting_)
-        scanned_.push_back({expectation, expectation.picture->levels});
+        scanned_.push_back({expectation, expectation.picture->serial});
     return true;
 }
 
@@ -277,7 +277,7 @@ bool PictureCache::samePictures() const {
     auto then = lastScanned_.begin();
     while (now != expecting_.end() && then != lastScanned_.end()) {
         const Picture* picture = now->picture;
-        if (then->expectation.picture != picture || picture->levels != then->levels)
+        if (then->expectation.picture != picture || picture->serial != then->serial)
             return false;
         while (now != expecting_.end() && now->picture == picture)
             ++now;
@@ -291,9 +291,9 @@ bool PictureCache::wasExpected(const Expectation& expectation) const {
     const auto found = std::ranges::lower_bound(
         lastScanned_, expectation, [](const Expectation& one, const Expectation& other) { return one.before(other); },
         &Scanned::expectation);
-    // A picture made where one that has gone was is told apart by its files.
+    // A picture made where one that has gone was is told apart by its serial.
     return found != lastScanned_.end() && found->expectation == expectation &&
-           expectation.picture->levels == found->levels;
+           expectation.picture->serial == found->serial;
 }
 
 void PictureCache::decodeAhead(const std::string& name, const Level& level) {
@@ -492,12 +492,8 @@ bool PictureCache::mayBeCut(const Picture& picture, std::size_t level) const {
            picture.levels[std::min(level / 2, picture.levels.size() - 1)].ends_with(".webp");
 }
 
-PictureCache::Remembered::Shape PictureCache::Remembered::shapeOf(const Picture& picture) {
-    return {picture.rect.width, picture.width, picture.height, picture.levelCount(), levelStep(picture)};
-}
-
 bool PictureCache::Remembered::holds(const DrawItem& item, const Transform& now, double span) const {
-    if (picture != item.picture || shape != shapeOf(*item.picture))
+    if (picture != item.picture || serial != item.picture->serial)
         return false;
     // A picture cut to the part on show depends on where it is; any other only on its scale.
     return placed ? now == toWindow : span > choice.above && span <= choice.upTo;
@@ -552,12 +548,18 @@ void PictureCache::letGoOfTheUnexpected() {
         decodeRefused();
 }
 
+void PictureCache::cameIn(const std::string& picture) {
+    // One that is still expected changes nothing that letting go would find: a stage that opens uploads hundreds, and
+    // looking through all that are held after each would cost its frames a tenth of a millisecond.
+    mayLetGo_ = mayLetGo_ || !expectedPictures_.contains(picture);
+}
+
 void PictureCache::upload(const std::string& name, const Level& level, Cutout cutout) {
     auto [image, mesh, opaque] = std::move(cutout);
     sprites_.makeRoomFor(image.bytes());
     sprites_.insert(name, {canvas_.upload(image), std::move(mesh), opaque, level.picture, level.shows()},
                     image.bytes());
-    mayLetGo_ = true;
+    cameIn(level.picture);
     decodeRefused(); // a cut-out takes less than was held for its decoding
 }
 
@@ -612,12 +614,12 @@ void PictureCache::finishUploading() {
     aheadBytes_ -= done.bytes;
     const std::size_t bytes = done.cutout.image.bytes();
     sprites_.makeRoomFor(bytes);
+    cameIn(done.picture);
     sprites_.insert(
         std::move(done.name),
         {std::move(done.texture), std::move(done.cutout.mesh), done.cutout.opaque, std::move(done.picture), done.shows},
         bytes);
     uploading_.reset();
-    mayLetGo_ = true;
     decodeRefused();
 }
 

@@ -121,23 +121,20 @@ private:
     };
     /// What an item of the expected list was last found to expect, and what it takes for that to hold.
     struct Remembered {
-        /// Enough to tell a picture made where one that has gone was, as far as its level goes.
-        using Shape = std::tuple<double, int, int, int, std::size_t>;
-        static Shape shapeOf(const Picture& picture);
         /// Whether it holds for the item, seen through `now` at `span` pixels to a texel.
         bool holds(const DrawItem& item, const Transform& now, double span) const;
 
         const Picture* picture = nullptr;
-        Shape shape;
+        std::uint64_t serial = 0; ///< of the picture
         LevelChoice choice;
         bool placed = false; ///< whether it is cut to the part on show, and so depends on where it is
         Transform toWindow;
         Expectation expectation;
     };
-    /// As the last call that changed them found them, with the files that each picture then had.
+    /// As the last call that changed them found them, with the serial that each picture then had.
     struct Scanned {
         Expectation expectation;
-        std::vector<std::string> levels;
+        std::uint64_t serial = 0;
     };
 
     /// Whether these items expect other pictures or levels than the last call did.
@@ -184,6 +181,8 @@ private:
     void fillRows(int rows);
     void finishUploading();
     void letGoOfTheUnexpected();
+    /// Of a picture uploaded, by its finest file.
+    void cameIn(const std::string& picture);
 
     Canvas& canvas_;
     FrameCache<std::string, Sprite> sprites_;
@@ -208,7 +207,8 @@ private:
     std::vector<Scanned> scanned_;
     std::vector<Scanned> lastScanned_; ///< what `scanned_` held before the last call that found others expected
     std::size_t expectationsScanned_ = 0;
-    /// Pictures have come in, or some were kept only because the last frame drew them, since the last letting go.
+    /// Pictures not expected have come in, or some were kept only because the last frame drew them, since the last
+    /// letting go.
     bool mayLetGo_ = false;
     /// A decoding ahead of need, and what it will take once decoded.
     struct Ahead {
