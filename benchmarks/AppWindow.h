@@ -25,16 +25,19 @@ public:
     /// As the app's own loop does, with the pictures to ready ahead.
     void buildFrame() { simulation().runtime().buildFrame(list_, expected_); }
     /// Loads the pictures that the frame lacks, and hands its quads to SDL, which only queues them. Then, as the app's
-    /// own loop does, sets decoding in the background what may be shown soon.
-    void queueFrame() {
+    /// own loop does, sets decoding in the background what may be shown soon, for what the frame's work since it began
+    /// leaves it.
+    void queueFrame(std::chrono::steady_clock::time_point began) {
         const Orientation orientation = simulation().device().orientation();
         renderer_.draw(list_, orientation);
-        readyAhead(renderer_, simulation().runtime(), expected_, orientation);
+        readyAhead(renderer_, simulation().runtime(), expected_, orientation, began);
     }
     void finishFrame() { armavox::finishFrame(window_); }
-    void draw() {
+    /// Of a frame whose update took `update`.
+    void draw(std::chrono::steady_clock::duration update = {}) {
+        const auto began = std::chrono::steady_clock::now() - update;
         buildFrame();
-        queueFrame();
+        queueFrame(began);
         finishFrame();
         if (afterEachDraw)
             afterEachDraw();

@@ -15,7 +15,9 @@ constexpr std::size_t framesPerBareFrame = 7;
 
 /// Runs a script with every frame drawn, as the app draws it, so that what is readied ahead is uploaded as it would be.
 void runDrawn(AppWindow& app, const std::string& script) {
-    app.simulation().afterEachFrame = [&app](Milliseconds) { app.draw(); };
+    app.simulation().afterEachFrame = [&app](Milliseconds update) {
+        app.draw(std::chrono::duration_cast<std::chrono::steady_clock::duration>(update));
+    };
     app.driver().run(script);
     app.simulation().afterEachFrame = nullptr;
 }
@@ -59,8 +61,10 @@ FrameCost measureFrameCost(const Scene& scene) {
     Milliseconds appTotal{}, bareTotal{};
     std::vector<Milliseconds> ownWork, withRenderer, wholeFrames, bareFrames;
     app.simulation().afterEachFrame = [&](Milliseconds update) {
+        const auto began =
+            std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::nanoseconds>(update);
         ownWork.push_back(update + timeOf([&] { app.buildFrame(); }));
-        withRenderer.push_back(ownWork.back() + timeOf([&] { app.queueFrame(); }));
+        withRenderer.push_back(ownWork.back() + timeOf([&] { app.queueFrame(began); }));
         wholeFrames.push_back(withRenderer.back() + timeOf([&] { app.finishFrame(); }));
         if (wholeFrames.size() % framesPerBareFrame != 0)
             return;

@@ -16,10 +16,14 @@ bool isWindowEvent(const SDL_Event& event, SDL_WindowEventID kind) {
 
 } // namespace
 
-void readyAhead(Renderer& renderer, Runtime& runtime, const DrawList& expected, Orientation orientation) {
+void readyAhead(Renderer& renderer, Runtime& runtime, const DrawList& expected, Orientation orientation,
+                std::chrono::steady_clock::time_point frameBegan) {
     if (std::exchange(runtime.entering, false))
         return;
-    renderer.prefetch(expected, orientation, runtime.leaving ? Renderer::uploadWhileLeaving : Renderer::uploadInScene);
+    if (runtime.leaving)
+        renderer.prefetch(expected, orientation, Renderer::uploadWhileLeaving);
+    else
+        renderer.prefetch(expected, orientation, Renderer::uploadInScene, frameBegan);
 }
 
 MainLoop::MainLoop(const Window& window, SdlDevice& device, Runtime& runtime, const std::filesystem::path& dataDir)
@@ -33,11 +37,12 @@ void MainLoop::run() {
 }
 
 void MainLoop::runFrame() {
+    const auto began = std::chrono::steady_clock::now();
     runtime_.beginFrame(clock_.lap());
     for (SDL_Event event; SDL_PollEvent(&event);)
         handle(event);
     runtime_.endFrame();
-    draw();
+    draw(began);
     clock_.pace(window_.refreshRate());
 }
 
@@ -47,7 +52,7 @@ void MainLoop::restUntilEvent() {
         return;
     handle(event);
     if (isWindowEvent(event, SDL_WINDOWEVENT_EXPOSED) || isWindowEvent(event, SDL_WINDOWEVENT_SIZE_CHANGED))
-        draw();
+        draw(std::chrono::steady_clock::now());
     clock_ = {};
 }
 
@@ -73,10 +78,10 @@ void MainLoop::setInBackground(bool inBackground) {
     inBackground ? runtime_.enterBackground() : runtime_.enterForeground();
 }
 
-void MainLoop::draw() {
+void MainLoop::draw(std::chrono::steady_clock::time_point began) {
     runtime_.buildFrame(drawList_, expected_);
     renderer_.draw(drawList_, device_.orientation());
-    readyAhead(renderer_, runtime_, expected_, device_.orientation());
+    readyAhead(renderer_, runtime_, expected_, device_.orientation(), began);
     renderer_.present();
 }
 

@@ -9,9 +9,10 @@
 
 namespace armavox {
 
-/// What a frame just drawn readies in the background for those to come, as much as the runtime's state gives it time
-/// for: none in the first frame of a screen, the most while a leave tween runs.
-void readyAhead(Renderer& renderer, Runtime& runtime, const DrawList& expected, Orientation orientation);
+/// What a frame just drawn, which began at `frameBegan`, readies in the background for those to come, as much as the
+/// runtime's state gives it time for: none in the first frame of a screen, the most while a leave tween runs.
+void readyAhead(Renderer& renderer, Runtime& runtime, const DrawList& expected, Orientation orientation,
+                std::chrono::steady_clock::time_point frameBegan);
 
 /// Drives the runtime by the wall clock, with the window's events, and shows and plays what comes of it.
 /// In the background the app's time stands still with its sound, so nothing piles up to be heard on return.
@@ -27,7 +28,7 @@ private:
     void restUntilEvent();
     void handle(const SDL_Event& event);
     void setInBackground(bool inBackground);
-    void draw();
+    void draw(std::chrono::steady_clock::time_point began);
 
     const Window& window_;
     SdlDevice& device_;

@@ -1,5 +1,7 @@
 #include "platform/sdl/Renderer.h"
 
+#include <algorithm>
+
 namespace armavox {
 
 Renderer::Renderer(const Window& window, const std::filesystem::path& dataDir, std::size_t pictureBudget,
@@ -10,9 +12,15 @@ void Renderer::draw(const DrawList& list, Orientation orientation) {
     drawFrame(list, orientation, PictureCache::Frame::moving);
 }
 
-void Renderer::prefetch(const DrawList& expected, Orientation orientation, std::chrono::microseconds uploading) {
+void Renderer::prefetch(const DrawList& expected, Orientation orientation, std::chrono::microseconds uploading,
+                        std::optional<std::chrono::steady_clock::time_point> frameBegan) {
     const Rect window = canvas_.bounds();
     pictures_.prefetch(expected, Viewport(window.width, window.height, orientation).toWindow());
+    if (frameBegan) {
+        const auto spent =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - *frameBegan);
+        uploading = std::min(uploading, std::max(leastUploadInScene, sceneFrameWork - spent));
+    }
     pictures_.uploadAhead(uploading);
 }
 

@@ -21,17 +21,22 @@ public:
 
     void draw(const DrawList& list, Orientation orientation = Orientation::rotatedRight);
     /// How long a frame spends uploading what was decoded ahead, making its textures included: in a scene, what its own
-    /// work and drawing leave of a millisecond; in a leave tween, whose frames have time to spare, enough to upload a
-    /// whole stage, some 40 MB or 20 ms of work, in a fifth of its frames, or to hand back the memory of what was let
-    /// go, and yet to draw each in time on a slow phone.
+    /// work, drawing and readying leave of `sceneFrameWork`, from `leastUploadInScene` to `uploadInScene`, so that a
+    /// frame that uploads takes little longer than one that does not; in a leave tween, whose frames have time to
+    /// spare, enough to upload a whole stage, some 40 MB or 20 ms of work, in a fifth of its frames, or to hand back
+    /// the memory of what was let go, and yet to draw each in time on a slow phone.
+    static constexpr std::chrono::microseconds sceneFrameWork{700};
+    static constexpr std::chrono::microseconds leastUploadInScene{50};
     static constexpr std::chrono::microseconds uploadInScene{250};
     static constexpr std::chrono::microseconds uploadWhileLeaving{3000};
 
     /// Readies in the background the pictures of a list that may be drawn soon, and uploads for about `uploading` what
-    /// is already decoded. Given as long as a leave tween's frame, it first gives the system back the memory of the
-    /// pictures that have been let go.
+    /// is already decoded; given when the frame began, for no more than what its work so far leaves of
+    /// `sceneFrameWork`, though never less than `leastUploadInScene`. Given as long as a leave tween's frame, it first
+    /// gives the system back the memory of the pictures that have been let go.
     void prefetch(const DrawList& expected, Orientation orientation = Orientation::rotatedRight,
-                  std::chrono::microseconds uploading = uploadInScene);
+                  std::chrono::microseconds uploading = uploadInScene,
+                  std::optional<std::chrono::steady_clock::time_point> frameBegan = std::nullopt);
     /// Waits until what `prefetch` readies in the background is decoded, though not uploaded.
     void awaitDecoding() const { pictures_.awaitDecoding(); }
     /// Shows what was drawn. Where there is vsync, it waits for it.

@@ -272,6 +272,18 @@ TEST_P(RendererTest, ALevelThatAFinerOneStandsInForIsNotDecodedAheadAndIsUploade
     EXPECT_EQ(decoded.pictureBytes(), fineBytes + coarseBytes);
 }
 
+/// A scene's frame uploads for what its own work leaves it of its time; one whose work took all of it still moves an
+/// upload on, or a busy stage would never show what it readied.
+TEST_P(RendererTest, ASceneFrameWhoseWorkTookItsTimeStillUploadsWhatWasDecodedAhead) {
+    const DrawList expected{{.picture = &flag}};
+    renderer.prefetch(expected, Orientation::rotatedRight, std::chrono::microseconds(0));
+    renderer.awaitDecoding();
+    const auto longAgo = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    for (int frame = 0; frame < 100 && renderer.pictureBytes() == 0; ++frame)
+        renderer.prefetch(expected, Orientation::rotatedRight, Renderer::uploadInScene, longAgo);
+    EXPECT_EQ(renderer.pictureBytes(), fineBytes);
+}
+
 TEST_P(RendererTest, ALevelThatIsNotStoredIsShrunkFromTheFinestAsItLoads) {
     scratch.write("made.webp", webp(64, red, green));
     const Picture made{
