@@ -25,9 +25,9 @@ public:
     /// frame that uploads takes little longer than one that does not; in a leave tween, whose frames have time to
     /// spare, enough to upload a whole stage, some 40 MB or 20 ms of work, in a fifth of its frames, or to hand back
     /// the memory of what was let go, and yet to draw each in time on a slow phone.
-    static constexpr std::chrono::microseconds sceneFrameWork{700};
+    static constexpr std::chrono::microseconds sceneFrameWork{800};
     static constexpr std::chrono::microseconds leastUploadInScene{50};
-    static constexpr std::chrono::microseconds uploadInScene{250};
+    static constexpr std::chrono::microseconds uploadInScene{500};
     static constexpr std::chrono::microseconds uploadWhileLeaving{3000};
 
     /// Readies in the background the pictures of a list that may be drawn soon, and uploads for about `uploading` what
