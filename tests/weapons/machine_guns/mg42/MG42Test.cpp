@@ -127,5 +127,24 @@ TEST_F(MG42, TheTripodIsShadedUnderEachEmptiedLinkThatHasComeOut) {
     run("tap gun.hitbox_CoverButton\nwait 0.5\nexpect gun.acc_Tripod.acc_Tripod_LinkShade.frame 1");
 }
 
+TEST_F(MG42, TheTripodsNearLegLiesOverTheEmptiedLinksAndMovesWithTheRestOfIt) {
+    load("store simulateJamsMG42Data 2");
+    cock();
+    run("tap panel.acc_Btn_Tripod\nwait 0.5");
+    EXPECT_TRUE(clip("gun.acc_Tripod_Front").visible());
+    EXPECT_EQ(number("gun.acc_Tripod_Front.y"), number("gun.acc_Tripod.y"));
+    EXPECT_GT(number("gun.acc_Tripod_Front.index"), number("gun.mc_MagazineRound_Spent.index"));
+    run("wait 1");
+    const double restX = number("gun.acc_Tripod.x");
+    run("down 1 gun.mc_hitbox_Trigger\nawait gun.bulletCount 249\nwait 0.01");
+    EXPECT_NE(number("gun.acc_Tripod.x"), restX) << "the mount should be caught as it slides under the kick";
+    for (const char* property : {".x", ".y", ".rotation"})
+        EXPECT_EQ(number(std::string("gun.acc_Tripod_Front") + property),
+                  number(std::string("gun.acc_Tripod") + property))
+            << property;
+    run("up 1\nwait 1\ntap panel.acc_Btn_Tripod\nwait 1.5");
+    EXPECT_FALSE(clip("gun.acc_Tripod_Front").visible());
+}
+
 } // namespace
 } // namespace armavox
