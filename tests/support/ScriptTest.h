@@ -38,6 +38,11 @@ protected:
     /// What `print` would print.
     std::string value(std::string_view what) { return readValue(simulation(), what); }
     double number(std::string_view what) { return std::stod(value(what)); }
+    /// That one clip stands, and turns, where another does: a part of a mount drawn apart from the rest.
+    void expectPlacedAs(std::string_view clip, std::string_view other) {
+        for (const char* property : {".x", ".y", ".rotation"})
+            EXPECT_EQ(number(std::string(clip) + property), number(std::string(other) + property)) << clip << property;
+    }
 
     std::string printed() const { return printed_.str(); }
     const std::vector<std::string>& debugLines() const { return debugLines_; }

@@ -60,10 +60,7 @@ TEST_F(M2Browning, TheTripodsNearLegComesGoesAndStandsLevelWithTheRestOfIt) {
     EXPECT_EQ(number("gun.acc_Tripod_Front.y"), number("gun.acc_Tripod.y"));
     run("wait 1\ndown 1 gun.mc_hitbox_Trigger\nawait gun.bulletCount 99\nwait 0.02");
     EXPECT_NE(number("gun.acc_Tripod.rotation"), 0) << "the tripod should be caught as it turns against the kick";
-    for (const char* property : {".x", ".y", ".rotation"})
-        EXPECT_EQ(number(std::string("gun.acc_Tripod_Front") + property),
-                  number(std::string("gun.acc_Tripod") + property))
-            << property;
+    expectPlacedAs("gun.acc_Tripod_Front", "gun.acc_Tripod");
     run("up 1\nwait 1\ntap panel.acc_Btn_Tripod\nwait 1.5");
     EXPECT_FALSE(clip("gun.acc_Tripod_Front").visible());
 }

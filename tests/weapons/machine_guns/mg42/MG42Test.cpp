@@ -138,10 +138,7 @@ TEST_F(MG42, TheTripodsNearLegLiesOverTheEmptiedLinksAndMovesWithTheRestOfIt) {
     const double restX = number("gun.acc_Tripod.x");
     run("down 1 gun.mc_hitbox_Trigger\nawait gun.bulletCount 249\nwait 0.01");
     EXPECT_NE(number("gun.acc_Tripod.x"), restX) << "the mount should be caught as it slides under the kick";
-    for (const char* property : {".x", ".y", ".rotation"})
-        EXPECT_EQ(number(std::string("gun.acc_Tripod_Front") + property),
-                  number(std::string("gun.acc_Tripod") + property))
-            << property;
+    expectPlacedAs("gun.acc_Tripod_Front", "gun.acc_Tripod");
     run("up 1\nwait 1\ntap panel.acc_Btn_Tripod\nwait 1.5");
     EXPECT_FALSE(clip("gun.acc_Tripod_Front").visible());
 }
