@@ -1,12 +1,10 @@
 #include "platform/linux/Heap.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <limits>
-#include <memory>
 
 namespace armavox {
 namespace {
@@ -20,11 +18,14 @@ constexpr std::size_t reserveBytes = 512 << 20;
 /// 4 MB and more mapped, 125 MB from 1 MB and 110 MB from 256 KB, and no less from 128 KB.
 constexpr int ownPagesFrom = 256 << 10;
 
-/// The advice outlasts the block, since the heap never shrinks.
-void adviseHugePages() {
-    const std::unique_ptr<void, void (*)(void*)> block(std::aligned_alloc(getpagesize(), reserveBytes), std::free);
-    if (block)
-        madvise(block.get(), reserveBytes, MADV_HUGEPAGE);
+/// Freed at once, it leaves the heap this much room above what it holds, so that the first screens' pictures come from
+/// the heap's own pages, which it hands back only when told to. Its pages are of the system's smallest size: huge
+/// pages, which the heap once asked for, kept some 10 MB more in memory at the peak, each held whole for a few small
+/// blocks.
+void reserveHeap() {
+    // Through a volatile, so that the compiler keeps a block that nothing reads.
+    void* volatile block = std::aligned_alloc(getpagesize(), reserveBytes);
+    std::free(block);
 }
 
 } // namespace
@@ -32,9 +33,9 @@ void adviseHugePages() {
 void prepareHeap() {
     mallopt(M_ARENA_MAX, 1);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
-    // The reserve must come from the heap itself, not from pages of its own, for the advice to stay with the heap.
+    // The reserve must come from the heap itself, not from pages of its own.
     mallopt(M_MMAP_MAX, 0);
-    adviseHugePages();
+    reserveHeap();
     mallopt(M_MMAP_MAX, 1 << 16);            // glibc's own default
     mallopt(M_MMAP_THRESHOLD, ownPagesFrom); // fixed: glibc would otherwise raise it after each large block freed
 }

@@ -6,7 +6,7 @@ namespace armavox {
 ///
 /// Left to itself, glibc lets every decoding thread hoard what it has freed, and keeps large blocks in the heap once
 /// one has been freed, where the holes that they leave keep memory that nothing uses. This gives all threads one heap,
-/// of huge pages where the system has them, and every large block pages of its own, which go back when it is freed.
+/// and every large block pages of its own, which go back when it is freed.
 void prepareHeap();
 
 /// Gives the system back the pages of what has been freed. The heap keeps them otherwise, for the next picture; call
