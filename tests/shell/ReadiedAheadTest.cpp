@@ -9,6 +9,7 @@
 #include <cmath>
 #include <map>
 #include <ranges>
+#include <set>
 
 namespace armavox {
 namespace {
@@ -167,6 +168,25 @@ TEST_F(HomeReadied, TheBackdropAndThenTheWeaponsThatTheSlideshowOpensWithAreRead
     for (const DrawItem& item : expected | std::views::take(first.size()))
         readiedFirst.push_back(item.picture);
     EXPECT_EQ(readiedFirst, first);
+}
+
+TEST_F(HomeReadied, ItsTextsAreLetteredAheadWhileTheLoadingScreenLeaves) {
+    run("start");
+    DrawList drawn, expected;
+    runtime().buildFrame(drawn, expected);
+    const auto textsOf = [](const DrawList& list) {
+        std::set<std::string> texts;
+        for (const DrawItem& item : list)
+            if (item.textField)
+                texts.emplace(item.text);
+        return texts;
+    };
+    const std::set<std::string> ahead = textsOf(expected);
+    run("await screen home\nwait 0.5");
+    runtime().buildFrame(drawn, expected);
+    const std::set<std::string> shown = textsOf(drawn);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_TRUE(std::ranges::includes(ahead, shown)) << *shown.begin();
 }
 
 } // namespace

@@ -162,4 +162,19 @@ void collectPictures(const Clip& root, DrawList& list, FrameSizes sizes) {
     collector.rest(root, {}, sizes == FrameSizes::all);
 }
 
+void collectTexts(const Clip& root, DrawList& list) {
+    const auto visit = [&list](const auto& self, const Clip& clip, const Transform& parentToStage) -> void {
+        if (!clip.shown())
+            return;
+        const Transform toStage = parentToStage * clip.pose().transform();
+        if (toStage.determinant() == 0)
+            return;
+        if (clip.symbol().textField && !clip.text().empty())
+            list.push_back({.textField = &*clip.symbol().textField, .text = clip.text(), .toStage = toStage});
+        for (const auto& child : clip.children())
+            self(self, *child, toStage);
+    };
+    visit(visit, root, {});
+}
+
 } // namespace armavox

@@ -42,6 +42,10 @@ enum class FrameSizes { present, all };
 /// at their present sizes, the pictures come in the order of the tree.
 void collectPictures(const Clip& root, DrawList& list, FrameSizes sizes = FrameSizes::all);
 
+/// Adds to `list` every text below `root` that is shown, however faint, at the place it has now: what a screen about to
+/// open will letter first.
+void collectTexts(const Clip& root, DrawList& list);
+
 /// As `buildDrawList` over the stage, and adds to `pictures` what `collectPictures` at present sizes would, in the
 /// same walk of the tree: a frame draws hundreds of clips, and expects the pictures of all of them.
 void buildDrawList(const Clip& root, DrawList& list, DrawList& pictures);

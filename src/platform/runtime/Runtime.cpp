@@ -45,6 +45,9 @@ void Runtime::buildFrame(DrawList& drawn, DrawList& expected) const {
     // would each add its own, hundreds of pictures, to every frame's look through.
     buildDrawList(root, drawn, expected);
     expected.insert(expected.end(), behindPictures_.begin(), behindPictures_.end());
+    // Lettering a line takes as long as uploading a large picture: the screen to come letters its texts ahead too.
+    if (leaving)
+        collectTexts(upcoming, expected);
 }
 
 void Runtime::behindChanged() {

@@ -25,7 +25,7 @@ public:
 
     /// Lists what is on show to be drawn, and the pictures to ready ahead, soonest first: what is upcoming, at every
     /// size that its frames take; what is on show, at its present sizes, gathered in the same walk of the tree; and
-    /// what is behind it.
+    /// what is behind it. While leaving, the texts of what is upcoming follow them.
     void buildFrame(DrawList& drawn, DrawList& expected) const;
 
     void enterBackground();

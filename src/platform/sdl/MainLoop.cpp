@@ -20,9 +20,10 @@ void readyAhead(Renderer& renderer, Runtime& runtime, const DrawList& expected, 
                 std::chrono::steady_clock::time_point frameBegan) {
     if (std::exchange(runtime.entering, false))
         return;
-    if (runtime.leaving)
+    if (runtime.leaving) {
         renderer.prefetch(expected, orientation, Renderer::uploadWhileLeaving);
-    else
+        renderer.letterAhead(expected, orientation);
+    } else
         renderer.prefetch(expected, orientation, Renderer::uploadInScene, frameBegan);
 }
 

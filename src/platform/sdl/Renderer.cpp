@@ -24,6 +24,15 @@ void Renderer::prefetch(const DrawList& expected, Orientation orientation, std::
     pictures_.uploadAhead(uploading);
 }
 
+void Renderer::letterAhead(const DrawList& expected, Orientation orientation, std::chrono::microseconds time) {
+    const Rect window = canvas_.bounds();
+    const Viewport viewport(window.width, window.height, orientation);
+    const auto deadline = std::chrono::steady_clock::now() + time;
+    for (const DrawItem& item : expected)
+        if (item.textField && !texts_.ready(item, viewport.toWindow() * item.toStage, deadline))
+            return;
+}
+
 Image Renderer::snapshot(const DrawList& list, Orientation orientation) {
     drawFrame(list, orientation, PictureCache::Frame::still);
     return canvas_.read();

@@ -41,6 +41,10 @@ public:
     void prefetch(const DrawList& expected, Orientation orientation = Orientation::rotatedRight,
                   std::chrono::microseconds uploading = uploadInScene,
                   std::optional<std::chrono::steady_clock::time_point> frameBegan = std::nullopt);
+    /// Letters for about `time` the texts of a list that may be drawn soon, as a leave tween's frame has time to.
+    void letterAhead(const DrawList& expected, Orientation orientation = Orientation::rotatedRight,
+                     std::chrono::microseconds time = letteringWhileLeaving);
+    static constexpr std::chrono::microseconds letteringWhileLeaving{1500};
     /// Waits until what `prefetch` readies in the background is decoded, though not uploaded.
     void awaitDecoding() const { pictures_.awaitDecoding(); }
     /// Shows what was drawn. Where there is vsync, it waits for it.

@@ -50,15 +50,41 @@ void TextPainter::endFrame() {
     strips_.endFrame();
 }
 
-void TextPainter::paintLine(const DrawItem& item, const TextLayout::Line& line, double size,
-                            const Transform& toWindow) {
+bool TextPainter::ready(const DrawItem& item, const Transform& toWindow,
+                        std::chrono::steady_clock::time_point deadline) {
+    if (std::chrono::steady_clock::now() >= deadline)
+        return false;
+    const TextField& field = *item.textField;
+    const TextLayout& layout = layoutOf(item.text, field);
+    for (const TextLayout::Line& line : layout.lines) {
+        const auto scale = scaleOf(line, layout.size, toWindow);
+        if (!scale || strips_.find({std::string(line.of(item.text)), field.face, scale->second}))
+            continue;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        stripOf(line.of(item.text), field.face, scale->second);
+    }
+    return true;
+}
+
+std::optional<std::pair<double, double>> TextPainter::scaleOf(const TextLayout::Line& line, double size,
+                                                              const Transform& toWindow) {
     if (line.width <= 0)
-        return;
+        return std::nullopt;
     const double scale = std::min({toWindow.largestScale(), longestStrip / line.width, largestLetters / size});
     // Rounded, so that a text that only turns or slides keeps its strip.
     const double sizeInPixels = std::round(size * scale * 8) / 8;
     if (sizeInPixels < 1)
+        return std::nullopt;
+    return std::pair{scale, sizeInPixels};
+}
+
+void TextPainter::paintLine(const DrawItem& item, const TextLayout::Line& line, double size,
+                            const Transform& toWindow) {
+    const auto lettering = scaleOf(line, size, toWindow);
+    if (!lettering)
         return;
+    const auto [scale, sizeInPixels] = *lettering;
     const Strip& strip = stripOf(line.of(item.text), item.textField->face, sizeInPixels);
     const Point corner = line.origin + strip.pixels.at(0, 0) * (1 / scale);
     canvas_.paint({.texture = strip.texture.get(),

@@ -5,7 +5,10 @@
 #include "platform/sdl/FrameCache.h"
 #include "platform/sdl/Typeface.h"
 
+#include <chrono>
+#include <optional>
 #include <tuple>
+#include <utility>
 
 namespace armavox {
 
@@ -15,6 +18,8 @@ public:
     TextPainter(Canvas& canvas, const std::filesystem::path& fontFolder);
 
     void paint(const DrawItem& item, const Transform& toWindow);
+    /// Letters ahead what `paint` would letter for the item, as long as `deadline` has not passed: whether it has all.
+    bool ready(const DrawItem& item, const Transform& toWindow, std::chrono::steady_clock::time_point deadline);
     void endFrame();
 
 private:
@@ -36,6 +41,9 @@ private:
     using LayoutKey = std::tuple<std::string, Face, TextField::Align, bool, double, double, double, double, double>;
     using StripKey = std::tuple<std::string, Face, double>;
 
+    /// How many times the line's letters are magnified, and their size in pixels; none if too small to show.
+    static std::optional<std::pair<double, double>> scaleOf(const TextLayout::Line& line, double size,
+                                                            const Transform& toWindow);
     void paintLine(const DrawItem& item, const TextLayout::Line& line, double size, const Transform& toWindow);
     const TextLayout& layoutOf(std::string_view text, const TextField& field);
     const Strip& stripOf(std::string_view line, Face face, double sizeInPixels);

@@ -613,6 +613,26 @@ TEST_P(RendererTest, ACountLettersEachNewValueIntoTheTextureOfOneNoLongerShownAs
     EXPECT_EQ(largestDifference(lettered("89"), letteredAfresh("89")), 0);
 }
 
+TEST_P(RendererTest, TextsLetteredAheadAreDrawnWithoutLetteringAgainAndLookTheSame) {
+    const Window own = openWindow();
+    Renderer afresh{own, ARMAVOX_DATA_DIR, 2 * fineBytes};
+    field.wraps = true;
+    const DrawList coming{{.textField = &field, .text = "READY AHEAD OF TIME", .toStage = Transform::scaling(1.5, 1.5)},
+                          {.picture = &flag}};
+    renderer.letterAhead(coming, Orientation::rotatedRight, std::chrono::seconds(1));
+    const std::size_t made = renderer.texturesMade();
+    EXPECT_GT(made, 0u);
+    const Image drawn = renderer.snapshot(coming);
+    EXPECT_EQ(renderer.texturesMade(), made + 1) << "only the picture is made as it is first drawn";
+    EXPECT_EQ(largestDifference(drawn, afresh.snapshot(coming)), 0);
+
+    // With no time to spare, nothing is lettered.
+    field.face = TextField::Face::body;
+    const std::size_t before = renderer.texturesMade();
+    renderer.letterAhead(coming, Orientation::rotatedRight, std::chrono::microseconds(0));
+    EXPECT_EQ(renderer.texturesMade(), before);
+}
+
 TEST_P(RendererTest, AnAccentDoesNotPushItsLineDown) {
     EXPECT_EQ(inkOf(lettered("HÅ")).at(0, 1).y, inkOf(lettered("HA")).at(0, 1).y);
 }
