@@ -42,7 +42,7 @@ void forEachWellInside(const Image& seen, const Image& without, const std::funct
     }
 }
 
-TEST_P(CutawayGrip, ShowsADarkEmptyWellWithNothingOfTheGripOrOfTheMagazineWaitingBelow) {
+TEST_P(CutawayGrip, ShowsADarkEmptyWellWhileTheMagazineIsOutAndTheMagazineThroughTheGripOnceSeated) {
     enter(GetParam());
     run("expect gun.magazineInGun false");
     Clip& well = clip("gun.emptyWell");
@@ -51,7 +51,12 @@ TEST_P(CutawayGrip, ShowsADarkEmptyWellWithNothingOfTheGripOrOfTheMagazineWaitin
     const Image withoutGrip = shotWithout(clip("gun.pistol1911LowerSeeThrough"));
     const Image withoutMagazine = shotWithout(clip("gun.mc_Magazine_All"));
 
-    run("tap gun.mc_hitbox_Reload\nawait gun.magazineInGun true\nwait 1.5");
+    // Just seated, the grip is still faded, and the magazine shows through it where the well was.
+    run("tap gun.mc_hitbox_Reload\nawait gun.magazineInGun true");
+    const Image justSeated = driver().photographer.shot();
+    const Image justSeatedWithoutWell = shotWithout(well);
+    const Image justSeatedWithoutMagazine = shotWithout(clip("gun.mc_Magazine_All"));
+    run("wait 1.5");
     const Image seated = driver().photographer.shot();
     const Image seatedWithoutWell = shotWithout(well);
 
@@ -59,11 +64,13 @@ TEST_P(CutawayGrip, ShowsADarkEmptyWellWithNothingOfTheGripOrOfTheMagazineWaitin
     int gripShows = 0;
     int magazineShows = 0;
     int opening = 0;
+    int seatedMagazineShows = 0;
     forEachWellInside(seen, withoutWell, [&](int x, int y) {
         ++window;
         gripShows += differ(seen, withoutGrip, x, y, 12) ? 1 : 0;
         magazineShows += differ(seen, withoutMagazine, x, y, 12) ? 1 : 0;
         opening += 2 * brightness(seen, x, y) < brightness(seated, x, y) ? 1 : 0;
+        seatedMagazineShows += differ(justSeated, justSeatedWithoutMagazine, x, y, 12) ? 1 : 0;
     });
     EXPECT_GT(window, 2000) << "the well covers a window in the grip";
     EXPECT_EQ(gripShows, 0) << "pixels of the well that show the faded grip's pattern";
@@ -71,9 +78,14 @@ TEST_P(CutawayGrip, ShowsADarkEmptyWellWithNothingOfTheGripOrOfTheMagazineWaitin
     // Over a grip that is only faded, no pixel could be darker than the faded grip's share of it.
     EXPECT_GT(10 * opening, window) << "the well opens dark, below half the grip's tone, over a tenth of its window";
 
-    int wellLeftOver = 0;
-    forEachWellInside(seated, seatedWithoutWell, [&](int, int) { ++wellLeftOver; });
-    EXPECT_EQ(wellLeftOver, 0) << "pixels of the well still shown over a seated magazine";
+    EXPECT_GT(5 * seatedMagazineShows, window) << "the magazine shows through the faded grip once seated";
+
+    for (const auto& [shot, withoutIt] :
+         {std::pair{&justSeated, &justSeatedWithoutWell}, {&seated, &seatedWithoutWell}}) {
+        int wellLeftOver = 0;
+        forEachWellInside(*shot, *withoutIt, [&](int, int) { ++wellLeftOver; });
+        EXPECT_EQ(wellLeftOver, 0) << "pixels of the well still shown over a seated magazine";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pistols, CutawayGrip, testing::Values("weapon01", "weapon12", "weapon16", "weapon20"));

@@ -122,7 +122,7 @@ void MagazineFeed::reloadMagazine() {
     if (grip_) {
         const SeeThrough& fade = *sheet_.seeThrough;
         gun_.scope.tween(*grip_, fade.returnTime, {.alpha = 1}).delay(fade.returnDelay);
-        gun_.scope.tween(*well_, fade.returnTime, {.alpha = 0}).delay(fade.returnDelay);
+        gun_.scope.tween(*well_, sheet_.insertTime, {.alpha = 0});
     }
     inserting();
 }

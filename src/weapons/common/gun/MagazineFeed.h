@@ -7,13 +7,14 @@
 namespace armavox {
 
 /// The grip fades while the magazine is out, and the empty well is drawn over it: a fade alone could show the well no
-/// darker than the faded grip's share of it.
+/// darker than the faded grip's share of it. The well goes as the magazine rises into it, so that the magazine, once
+/// seated, shows through the grip until the grip comes back.
 struct SeeThrough {
     double alpha = 0.5;
     Duration fadeTime = 150ms; ///< as the magazine drops
     Duration returnDelay = 700ms;
     Duration returnTime = 400ms;         ///< after the delay, once the magazine goes in
-    std::string_view well = "emptyWell"; ///< comes in as the grip fades and goes as it returns
+    std::string_view well = "emptyWell"; ///< comes in as the grip fades
 };
 
 struct MagazineSwipe {

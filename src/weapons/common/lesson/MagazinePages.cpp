@@ -36,12 +36,13 @@ Step cutAway(const MagazineFeed& feed) {
         {set(*feed.seeThroughGrip(), {.alpha = feed.seeThrough()->alpha}), set(*feed.emptyWell(), {.alpha = 1})});
 }
 
-Step closeCutAway(const MagazineFeed& feed) {
+/// The well goes as the magazine rises into it, taking `travel`.
+Step closeCutAway(const MagazineFeed& feed, Duration travel) {
     if (!feed.seeThrough())
         return all({});
     const SeeThrough& fade = *feed.seeThrough();
     return all({tween(*feed.seeThroughGrip(), fade.returnTime, {.alpha = 1}).delay(fade.returnDelay),
-                tween(*feed.emptyWell(), fade.returnTime, {.alpha = 0}).delay(fade.returnDelay)});
+                tween(*feed.emptyWell(), travel, {.alpha = 0})});
 }
 
 Step openCutAway(const MagazineFeed& feed) {
@@ -66,7 +67,7 @@ LessonPage magazineIn(const MagazineFeed& feed, int frame, std::string title, st
         .cues = {std::move(cue)},
         .table = {{1, {set(feed.magazine, feed.droppedPose), cutAway(feed), light(ammunitionLight, Lamp::empty)}},
                   {frame,
-                   {tween(feed.magazine, travelTime, feed.seatedPose), closeCutAway(feed),
+                   {tween(feed.magazine, travelTime, feed.seatedPose), closeCutAway(feed, travelTime),
                     light(ammunitionLight, Lamp::loaded)}}},
     };
 }
