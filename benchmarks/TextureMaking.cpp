@@ -26,7 +26,7 @@ std::array<TextureCost, textureSizes.size()> measureTextureMaking() {
             std::vector<Milliseconds> making, filling;
             for (int attempt = 0; attempt < tries; ++attempt) {
                 Texture texture;
-                making.push_back(timeOf([&] { texture = canvas.textureFor(picture); }));
+                making.push_back(timeOf([&] { texture = canvas.textureFor(width, height); }));
                 filling.push_back(timeOf([&] { canvas.fill(texture, picture, 0, height); }));
                 finishFrame(window);
             }

@@ -73,15 +73,15 @@ Rect Canvas::bounds() const {
 }
 
 Texture Canvas::upload(const Image& image) {
-    Texture texture = textureFor(image);
+    Texture texture = textureFor(image.width(), image.height());
     fill(texture, image, 0, image.height());
     return texture;
 }
 
-Texture Canvas::textureFor(const Image& image) {
-    Texture texture = own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                            image.width(), image.height()),
-                          "cannot make a texture");
+Texture Canvas::textureFor(int width, int height) {
+    Texture texture =
+        own(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height),
+            "cannot make a texture");
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     ++texturesMade_;
@@ -89,10 +89,15 @@ Texture Canvas::textureFor(const Image& image) {
 }
 
 void Canvas::fill(const Texture& texture, const Image& image, int firstRow, int rows) {
+    fill(texture, image, {0, 0, image.width(), image.height()}, firstRow, rows);
+}
+
+void Canvas::fill(const Texture& texture, const Image& image, const Image::Area& area, int firstRow, int rows) {
     const SDL_Surface& surface = *image.surface();
-    const SDL_Rect band{0, firstRow, image.width(), rows};
-    const auto* pixels =
-        static_cast<const std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(firstRow) * surface.pitch;
+    const SDL_Rect band{0, firstRow, area.width, rows};
+    const auto* pixels = static_cast<const std::uint8_t*>(surface.pixels) +
+                         static_cast<std::ptrdiff_t>(area.y + firstRow) * surface.pitch +
+                         static_cast<std::ptrdiff_t>(area.x) * surface.format->BytesPerPixel;
     checkSdl(SDL_UpdateTexture(texture.get(), &band, pixels, surface.pitch) == 0, "cannot fill a texture");
 }
 

@@ -33,10 +33,11 @@ public:
     /// SDL's software renderer puts every corner on a whole pixel, and would tear a mesh's picture.
     bool paintsMeshes() const { return paintsMeshes_; }
     Texture upload(const Image& image);
-    /// A texture of the image's size whose rows are yet to be filled, so that a large picture can be uploaded a band of
-    /// rows a frame.
-    Texture textureFor(const Image& image);
+    /// A texture whose rows are yet to be filled, so that a large picture can be uploaded a band of rows a frame.
+    Texture textureFor(int width, int height);
     void fill(const Texture& texture, const Image& image, int firstRow, int rows);
+    /// From the part of the image that the texture holds: its rows from `firstRow` of the area's.
+    void fill(const Texture& texture, const Image& image, const Image::Area& area, int firstRow, int rows);
 
     /// Blacks out the window, and confines painting to `area`.
     void begin(const Rect& area);

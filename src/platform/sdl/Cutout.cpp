@@ -1,6 +1,7 @@
 #include "platform/sdl/Cutout.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 namespace armavox {
@@ -9,6 +10,9 @@ namespace {
 /// Smoothing reads this many texels beyond a piece, so each is packed with a rim of its true neighbours.
 constexpr int rim = 1;
 constexpr int stripWidth = 96;
+constexpr int columnWidth = stripWidth + 2 * rim;
+/// A whole picture laid on several sheets is cut in upright bands no narrower than this.
+constexpr int narrowestBand = 64;
 /// In software OpenGL a piece's two triangles cost about as much as blending this many texels.
 constexpr int costOfPiece = 5000;
 constexpr int smallestGap = costOfPiece / stripWidth;
@@ -65,7 +69,6 @@ std::vector<Piece> paintedPieces(const Image& picture) {
 Size arrange(std::vector<Piece>& pieces) {
     std::ranges::stable_sort(pieces, std::greater{}, &Piece::height);
     const int height = pieces.front().height() + 2 * rim;
-    const int columnWidth = stripWidth + 2 * rim;
     std::vector<int> filled;
     for (Piece& piece : pieces) {
         const int needed = piece.height() + 2 * rim;
@@ -101,11 +104,14 @@ std::vector<int> jointsOf(const Piece& piece, int x, const std::vector<Piece>& p
     return {rows.begin(), rows.end()};
 }
 
-/// Laces the piece's two sides together, from the top down.
-void addToMesh(Mesh& mesh, const Piece& piece, const std::vector<Piece>& pieces, Size picture, Size packed) {
+/// Laces the piece's two sides together, from the top down, in a texture that holds the packed pieces from column
+/// `textureLeft` on.
+void addToMesh(Mesh& mesh, const Piece& piece, const std::vector<Piece>& pieces, Size picture, Size texture,
+               int textureLeft = 0) {
     const auto addVertex = [&](int x, int y) {
-        mesh.vertices.push_back({picture.fractionsOf(x, y), packed.fractionsOf(piece.packedLeft + x - piece.left,
-                                                                               piece.packedTop + y - piece.top)});
+        mesh.vertices.push_back(
+            {picture.fractionsOf(x, y),
+             texture.fractionsOf(piece.packedLeft - textureLeft + x - piece.left, piece.packedTop + y - piece.top)});
         return static_cast<int>(mesh.vertices.size()) - 1;
     };
     const auto laceDown = [&](int x, int& side, int otherSide) {
@@ -122,6 +128,28 @@ void addToMesh(Mesh& mesh, const Piece& piece, const std::vector<Piece>& pieces,
     laceDown(piece.left, left, right);
 }
 
+/// Upright bands, each with a rim of its neighbours' texels, so that smoothing reads across a band's edge what it would
+/// read in one texture. The bands meet on whole columns, where their corners are shared.
+std::vector<Cutout::Sheet> inBands(const Image& picture, std::size_t sheetBytes) {
+    const int width = picture.width(), height = picture.height();
+    const auto columnBytes = static_cast<std::size_t>(height) * sizeof(Image::Pixel);
+    const int band = std::max(narrowestBand, static_cast<int>(sheetBytes / columnBytes) - 2 * rim);
+    const Size whole{width, height};
+    std::vector<Cutout::Sheet> sheets;
+    for (int left = 0; left < width; left += band) {
+        const int right = std::min(left + band, width);
+        const int areaLeft = std::max(left - rim, 0);
+        const Size sheet{std::min(right + rim, width) - areaLeft, height};
+        Mesh mesh{.stretch = sheet.fractionsOf(width, height)};
+        const std::array<std::pair<int, int>, 4> corners{{{left, 0}, {right, 0}, {right, height}, {left, height}}};
+        for (const auto& [x, y] : corners)
+            mesh.vertices.push_back({whole.fractionsOf(x, y), sheet.fractionsOf(x - areaLeft, y)});
+        mesh.triangles = {0, 1, 2, 0, 2, 3};
+        sheets.push_back({{areaLeft, 0, sheet.width, height}, std::move(mesh)});
+    }
+    return sheets;
+}
+
 bool isWorthCutting(const std::vector<Piece>& pieces, Size picture) {
     int cost = 0;
     for (const Piece& piece : pieces)
@@ -131,28 +159,42 @@ bool isWorthCutting(const std::vector<Piece>& pieces, Size picture) {
 
 } // namespace
 
-Cutout Cutout::of(Image picture, int longestSide) {
+Cutout Cutout::of(Image picture, int longestSide, std::size_t sheetBytes) {
     const Size size{picture.width(), picture.height()};
     std::vector<Piece> pieces = paintedPieces(picture);
     if (!isWorthCutting(pieces, size))
-        return whole(std::move(picture));
+        return whole(std::move(picture), sheetBytes);
 
     const Size packed = arrange(pieces);
     if (std::max(packed.width, packed.height) > longestSide)
-        return whole(std::move(picture));
+        return whole(std::move(picture), sheetBytes);
 
     Cutout cutout{.image = Image(packed.width, packed.height),
                   .mesh = {.stretch = packed.fractionsOf(size.width, size.height)}};
+    // Pieces never cross from one column to the next, and a sheet takes whole columns.
+    const auto columnBytes = static_cast<std::size_t>(columnWidth) * packed.height * sizeof(Image::Pixel);
+    const int sheetWidth = columnWidth * std::max(1, static_cast<int>(sheetBytes / columnBytes));
+    if (sheetWidth < packed.width)
+        for (int left = 0; left < packed.width; left += sheetWidth) {
+            const Size sheet{std::min(sheetWidth, packed.width - left), packed.height};
+            cutout.sheets.push_back(
+                {{left, 0, sheet.width, sheet.height}, {.stretch = sheet.fractionsOf(size.width, size.height)}});
+        }
     for (const Piece& piece : pieces) {
         copyWithRim(piece, picture, cutout.image);
         addToMesh(cutout.mesh, piece, pieces, size, packed);
+        if (!cutout.sheets.empty()) {
+            Sheet& sheet = cutout.sheets[(piece.packedLeft - rim) / sheetWidth];
+            addToMesh(sheet.mesh, piece, pieces, size, {sheet.area.width, sheet.area.height}, sheet.area.x);
+        }
     }
     return cutout;
 }
 
-Cutout Cutout::whole(Image picture) {
+Cutout Cutout::whole(Image picture, std::size_t sheetBytes) {
     const bool opaque = isOpaque(picture);
-    return {.image = std::move(picture), .opaque = opaque};
+    std::vector<Sheet> sheets = picture.bytes() > sheetBytes ? inBands(picture, sheetBytes) : std::vector<Sheet>{};
+    return {.image = std::move(picture), .sheets = std::move(sheets), .opaque = opaque};
 }
 
 } // namespace armavox

@@ -43,25 +43,30 @@ bool isReady(const std::future<Cutout>& cutout) {
 }
 
 template <class Level>
-Cutout decode(const Level& level, const Canvas& canvas) {
+Cutout decode(const Level& level, const Canvas& canvas, std::size_t sheetBytes) {
     Image image = level.part     ? Image::loadPart(level.file, *level.part, level.width, level.height)
                   : level.shrunk ? Image::loadShrunk(level.file, level.width, level.height)
                                  : Image::load(level.file);
-    return canvas.paintsMeshes() ? Cutout::of(std::move(image), canvas.largestTexture())
-                                 : Cutout::whole(std::move(image));
+    // Sheets are put back in place by meshes, which the software renderer cannot paint.
+    return canvas.paintsMeshes() ? Cutout::of(std::move(image), canvas.largestTexture(), sheetBytes)
+                                 : Cutout::whole(std::move(image), std::numeric_limits<std::size_t>::max());
+}
+
+std::size_t bytesOf(const Image::Area& area) {
+    return static_cast<std::size_t>(area.width) * area.height * sizeof(Image::Pixel);
 }
 
 /// Decodes on all cores, while the caller uploads those that are done.
 class Decoders {
 public:
     template <class Files>
-    Decoders(const Files& files, const Canvas& canvas, DecodePool& allowance) {
+    Decoders(const Files& files, const Canvas& canvas, std::size_t sheetBytes, DecodePool& allowance) {
         // The binding is captured by name, which the compiler behind `make tidy` needs.
         for (const auto& [name, level] : files)
             cutouts_.push_back(jobs_
-                                   .emplace_back([&level = level, &canvas, &allowance] {
+                                   .emplace_back([&level = level, &canvas, sheetBytes, &allowance] {
                                        const DecodePool::Held held(allowance, level.pixelsDecoding());
-                                       return decode(level, canvas);
+                                       return decode(level, canvas, sheetBytes);
                                    })
                                    .get_future());
         // One alone is most often a small picture, done before a thread would have started.
@@ -94,8 +99,8 @@ private:
 
 } // namespace
 
-PictureCache::PictureCache(Canvas& canvas, std::size_t budgetInBytes, std::size_t wholeUpTo)
-    : canvas_(canvas), sprites_(budgetInBytes), budget_(budgetInBytes), wholeUpTo_(wholeUpTo),
+PictureCache::PictureCache(Canvas& canvas, std::size_t budgetInBytes, std::size_t wholeUpTo, std::size_t sheetBytes)
+    : canvas_(canvas), sprites_(budgetInBytes), budget_(budgetInBytes), wholeUpTo_(wholeUpTo), sheetBytes_(sheetBytes),
       pool_(mostPixelsDecoding) {}
 
 void PictureCache::prepare(const DrawList& list, const Transform& stageToWindow, Frame frame) {
@@ -312,7 +317,8 @@ void PictureCache::decodeAhead(const std::string& name, const Level& level) {
 void PictureCache::startDecoding(const std::string& name, const Level& level) {
     const std::size_t bytes = level.pixels() * sizeof(Image::Pixel);
     aheadBytes_ += bytes;
-    auto [cutout, job] = pool_.submit(level.pixelsDecoding(), [this, level] { return decode(level, canvas_); });
+    auto [cutout, job] =
+        pool_.submit(level.pixelsDecoding(), [this, level] { return decode(level, canvas_, sheetBytes_); });
     ahead_.emplace(name, Ahead{std::move(cutout), job, bytes, level, expectedSoFar_++});
 }
 
@@ -345,19 +351,33 @@ void PictureCache::uploadAhead(std::chrono::microseconds time) {
     // shows it.
     for (bool first = time.count() > 0; first || timeLeft().count() > 0; first = false) {
         if (!uploading_) {
-            // Making a large picture's texture takes about as long as filling it, so it is paid out of the same time.
-            if (!startUploading())
+            if (!startUploading(time < oneTextureFrom))
                 return;
             decodeRefused(); // what was held back for want of room may now be decoded as this goes up
+        }
+        if (uploading_->textureDone()) {
+            // Making a texture takes about as long as filling it, all at once: a frame that has moved the upload on
+            // makes the next only if it has the time.
+            const double making = static_cast<double>(bytesOf(uploading_->areaOf(uploading_->textures.size())));
+            if (!first && static_cast<double>(timeLeft().count()) * bytesMadePerMicrosecond_ < making)
+                return;
+            try {
+                makeTexture();
+            } catch (const std::exception&) {
+                // Left for the frame that shows it, which decodes it again and names the fault.
+                aheadBytes_ -= uploading_->bytes;
+                uploading_.reset();
+                continue;
+            }
             if (timeLeft().count() <= 0)
                 return;
         }
-        const auto rowBytes = static_cast<double>(uploading_->cutout.image.surface()->pitch);
-        const int rowsLeft = uploading_->cutout.image.height() - uploading_->rowsDone;
+        const auto rowBytes = static_cast<double>(uploading_->filling().width * sizeof(Image::Pixel));
+        const int rowsLeft = uploading_->filling().height - uploading_->rowsDone;
         const double rowsInTime =
             static_cast<double>(std::max<std::int64_t>(timeLeft().count(), 0)) * bytesPerMicrosecond_ / rowBytes;
         fillRows(std::clamp(static_cast<int>(rowsInTime), 1, rowsLeft));
-        if (uploading_->rowsDone == uploading_->cutout.image.height())
+        if (uploading_->done())
             finishUploading();
     }
 }
@@ -582,10 +602,12 @@ void PictureCache::cameIn(const std::string& picture) {
 }
 
 void PictureCache::upload(const std::string& name, const Level& level, Cutout cutout) {
-    auto [image, mesh, opaque] = std::move(cutout);
+    // A frame that waits for it is drawn faster with one texture than with several.
+    const Image& image = cutout.image;
     sprites_.makeRoomFor(image.bytes());
-    sprites_.insert(name, {canvas_.upload(image), std::move(mesh), opaque, level.picture, level.shows()},
-                    image.bytes());
+    Sprite sprite{.opaque = cutout.opaque, .picture = level.picture, .shows = level.shows()};
+    sprite.sheets.push_back({canvas_.upload(image), std::move(cutout.mesh)});
+    sprites_.insert(name, std::move(sprite), image.bytes());
     cameIn(level.picture);
     decodeRefused(); // a cut-out takes less than was held for its decoding
 }
@@ -599,7 +621,7 @@ void PictureCache::uploadNow(const std::string& name) {
 }
 
 /// The first expected of those whose decoding is done.
-bool PictureCache::startUploading() {
+bool PictureCache::startUploading(bool onSheets) {
     while (true) {
         auto first = ahead_.end();
         for (auto ahead = ahead_.begin(); ahead != ahead_.end(); ++ahead) {
@@ -612,10 +634,14 @@ bool PictureCache::startUploading() {
         pagesToHandBack_ = true;
         try {
             Cutout cutout = taken.mapped().cutout.get();
-            Texture texture = canvas_.textureFor(cutout.image);
+            const bool sheets = onSheets && !cutout.sheets.empty();
             const Level& level = taken.mapped().level;
-            uploading_ = Uploading{taken.key(),          level.picture,      std::move(cutout),
-                                   taken.mapped().bytes, std::move(texture), level.shows()};
+            uploading_ = Uploading{.name = taken.key(),
+                                   .picture = level.picture,
+                                   .cutout = std::move(cutout),
+                                   .bytes = taken.mapped().bytes,
+                                   .shows = level.shows(),
+                                   .onSheets = sheets};
             return true;
         } catch (const std::exception&) {
             // Left for the frame that shows it, which decodes it again and names the fault.
@@ -624,28 +650,56 @@ bool PictureCache::startUploading() {
     }
 }
 
+Image::Area PictureCache::Uploading::areaOf(std::size_t texture) const {
+    return onSheets ? cutout.sheets[texture].area : Image::Area{0, 0, cutout.image.width(), cutout.image.height()};
+}
+
+void PictureCache::makeTexture() {
+    const Image::Area area = uploading_->areaOf(uploading_->textures.size());
+    const auto start = std::chrono::steady_clock::now();
+    uploading_->textures.push_back(canvas_.textureFor(area.width, area.height));
+    uploading_->rowsDone = 0;
+    const auto took = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    if (took > 0)
+        bytesMadePerMicrosecond_ = (bytesMadePerMicrosecond_ + static_cast<double>(bytesOf(area)) / took) / 2;
+}
+
 void PictureCache::fillRows(int rows) {
     const auto start = std::chrono::steady_clock::now();
-    canvas_.fill(uploading_->texture, uploading_->cutout.image, uploading_->rowsDone, rows);
+    const Image::Area area = uploading_->filling();
+    canvas_.fill(uploading_->textures.back(), uploading_->cutout.image, area, uploading_->rowsDone, rows);
     uploading_->rowsDone += rows;
     const auto took = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
-    const double bytes = static_cast<double>(rows) * uploading_->cutout.image.surface()->pitch;
+    const double bytes = static_cast<double>(rows) * area.width * sizeof(Image::Pixel);
     if (took > 0)
         bytesPerMicrosecond_ = (bytesPerMicrosecond_ + bytes / took) / 2;
 }
 
 void PictureCache::finishUploading() {
+    try {
+        while (!uploading_->done()) {
+            if (uploading_->textureDone())
+                makeTexture();
+            fillRows(uploading_->filling().height - uploading_->rowsDone);
+        }
+    } catch (const std::exception&) {
+        aheadBytes_ -= uploading_->bytes;
+        uploading_.reset();
+        throw;
+    }
     Uploading& done = *uploading_;
-    if (const int rowsLeft = done.cutout.image.height() - done.rowsDone; rowsLeft > 0)
-        fillRows(rowsLeft);
     aheadBytes_ -= done.bytes;
-    const std::size_t bytes = done.cutout.image.bytes();
+    Sprite sprite{.opaque = done.cutout.opaque, .picture = std::move(done.picture), .shows = done.shows};
+    std::size_t bytes = 0;
+    for (std::size_t texture = 0; texture < done.textures.size(); ++texture) {
+        bytes += bytesOf(done.areaOf(texture));
+        sprite.sheets.push_back({std::move(done.textures[texture]), done.onSheets
+                                                                        ? std::move(done.cutout.sheets[texture].mesh)
+                                                                        : std::move(done.cutout.mesh)});
+    }
     sprites_.makeRoomFor(bytes);
-    cameIn(done.picture);
-    sprites_.insert(
-        std::move(done.name),
-        {std::move(done.texture), std::move(done.cutout.mesh), done.cutout.opaque, std::move(done.picture), done.shows},
-        bytes);
+    cameIn(sprite.picture);
+    sprites_.insert(std::move(done.name), std::move(sprite), bytes);
     uploading_.reset();
     decodeRefused();
 }
@@ -656,7 +710,7 @@ void PictureCache::load(const Files& files) {
         decodedBytes += level.pixels() * sizeof(Image::Pixel);
     sprites_.makeRoomFor(decodedBytes);
 
-    Decoders decoders(files, canvas_, pool_);
+    Decoders decoders(files, canvas_, sheetBytes_, pool_);
     for (const auto& [name, level] : files)
         upload(name, level, decoders.next());
     pagesToHandBack_ = true;

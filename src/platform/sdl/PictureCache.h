@@ -24,8 +24,12 @@ public:
     enum class Frame { moving, still };
 
     struct Sprite {
-        Texture texture;
-        Mesh mesh;
+        /// A texture of the picture, and where its pieces go.
+        struct Sheet {
+            Texture texture;
+            Mesh mesh;
+        };
+        std::vector<Sheet> sheets; ///< one, unless it went up in a scene's frames on several
         bool opaque = false;
         std::string picture;       ///< its finest file, which names it at every level
         std::optional<Rect> shows; ///< of a part: where it lies in the picture, in fractions of its rectangle
@@ -35,7 +39,14 @@ public:
     /// shows, with a margin: a long arm's close-up shows some of its receiver, magnified, and would load all of it.
     static constexpr std::size_t defaultWholeUpTo = 2'000'000;
 
-    PictureCache(Canvas& canvas, std::size_t budgetInBytes, std::size_t wholeUpTo = defaultWholeUpTo);
+    /// A frame given this long to upload what was decoded ahead, as a leave tween's is, makes a large picture's texture
+    /// whole; one given less, as a scene's are, lays it on sheets, each made in a frame of its own. One texture is
+    /// drawn faster than several.
+    static constexpr std::chrono::microseconds oneTextureFrom{2000};
+
+    /// A picture that goes up on sheets lays at most `sheetBytes` on each, unless a column of its pieces holds more.
+    PictureCache(Canvas& canvas, std::size_t budgetInBytes, std::size_t wholeUpTo = defaultWholeUpTo,
+                 std::size_t sheetBytes = Cutout::mostSheetBytes);
 
     /// Loads, all at once, what this frame lacks. A picture still being decoded ahead is waited for, not decoded twice,
     /// unless another level can stand in for it.
@@ -96,15 +107,23 @@ private:
     struct PutOff {
         int frames = 0;
     };
-    /// A picture decoded ahead whose texture is filled a band of rows at a time.
+    /// A picture decoded ahead whose textures are made one at a time and filled a band of rows at a time.
     struct Uploading {
         std::string name;
         std::string picture; ///< its finest file
         Cutout cutout;
         std::size_t bytes = 0;
-        Texture texture;
         std::optional<Rect> shows;
-        int rowsDone = 0;
+        bool onSheets = false;
+        std::vector<Texture> textures; ///< as far as they have been made: the last is being filled
+        int rowsDone = 0;              ///< of the last
+
+        std::size_t texturesNeeded() const { return onSheets ? cutout.sheets.size() : 1; }
+        /// Of the image.
+        Image::Area areaOf(std::size_t texture) const;
+        const Image::Area filling() const { return areaOf(textures.size() - 1); }
+        bool textureDone() const { return textures.empty() || rowsDone == filling().height; }
+        bool done() const { return textures.size() == texturesNeeded() && textureDone(); }
     };
 
     /// One picture at one level.
@@ -181,7 +200,10 @@ private:
     void load(const Files& files);
     void upload(const std::string& name, const Level& level, Cutout cutout);
     void uploadNow(const std::string& name);
-    bool startUploading();
+    /// On sheets, or on one texture.
+    bool startUploading(bool onSheets);
+    /// Makes the next texture of what is uploading.
+    void makeTexture();
     void fillRows(int rows);
     void finishUploading();
     void letGoOfTheUnexpected();
@@ -192,6 +214,7 @@ private:
     FrameCache<std::string, Sprite> sprites_;
     std::size_t budget_;
     std::size_t wholeUpTo_;
+    std::size_t sheetBytes_;
     /// The parts of each level, by the level's name, that have been loaded or readied: some may have gone since.
     std::map<std::string, std::vector<std::pair<std::string, Level>>> parts_;
     std::map<std::string, PutOff> framesPutOff_;
@@ -229,7 +252,8 @@ private:
     std::size_t aheadBytes_ = 0; ///< also of the one uploading
     std::uint64_t expectedSoFar_ = 0;
     std::optional<Uploading> uploading_;
-    double bytesPerMicrosecond_ = 1000; ///< as the last bands were uploaded
+    double bytesPerMicrosecond_ = 1000;     ///< as the last bands were uploaded
+    double bytesMadePerMicrosecond_ = 1000; ///< as the last textures were made
     /// Pictures have been let go, or decodings have ended, since the heap last gave back its free pages. A decoding
     /// frees the file's pixels that it read from, and the small blocks that it worked in stay with the heap otherwise.
     bool pagesToHandBack_ = false;

@@ -5,8 +5,8 @@
 namespace armavox {
 
 Renderer::Renderer(const Window& window, const std::filesystem::path& dataDir, std::size_t pictureBudget,
-                   std::size_t wholeUpTo)
-    : canvas_(window), pictures_(canvas_, pictureBudget, wholeUpTo), texts_(canvas_, dataDir / "fonts") {}
+                   std::size_t wholeUpTo, std::size_t sheetBytes)
+    : canvas_(window), pictures_(canvas_, pictureBudget, wholeUpTo, sheetBytes), texts_(canvas_, dataDir / "fonts") {}
 
 void Renderer::draw(const DrawList& list, Orientation orientation) {
     drawFrame(list, orientation, PictureCache::Frame::moving);
@@ -57,15 +57,17 @@ void Renderer::drawFrame(const DrawList& list, Orientation orientation, PictureC
 
 void Renderer::paintPicture(const DrawItem& item, const PictureCache::Sprite& sprite, const Transform& toWindow) {
     const Rect& whole = item.picture->rect;
-    const Quad quad{.texture = sprite.texture.get(),
-                    .rect = sprite.shows ? Rect{whole.at(sprite.shows->x, sprite.shows->y).x,
-                                                whole.at(sprite.shows->x, sprite.shows->y).y,
-                                                whole.width * sprite.shows->width, whole.height * sprite.shows->height}
-                                         : whole,
-                    .toWindow = toWindow,
-                    .alpha = item.alpha,
-                    .opaque = sprite.opaque};
-    canvas_.paint(quad, sprite.mesh, item.outline);
+    Quad quad{.rect = sprite.shows ? Rect{whole.at(sprite.shows->x, sprite.shows->y).x,
+                                          whole.at(sprite.shows->x, sprite.shows->y).y,
+                                          whole.width * sprite.shows->width, whole.height * sprite.shows->height}
+                                   : whole,
+              .toWindow = toWindow,
+              .alpha = item.alpha,
+              .opaque = sprite.opaque};
+    for (const PictureCache::Sprite::Sheet& sheet : sprite.sheets) {
+        quad.texture = sheet.texture.get();
+        canvas_.paint(quad, sheet.mesh, item.outline);
+    }
 }
 
 } // namespace armavox

@@ -17,7 +17,8 @@ public:
 
     /// Throws if `dataDir` lacks the fonts.
     Renderer(const Window& window, const std::filesystem::path& dataDir,
-             std::size_t pictureBudget = defaultPictureBudget, std::size_t wholeUpTo = PictureCache::defaultWholeUpTo);
+             std::size_t pictureBudget = defaultPictureBudget, std::size_t wholeUpTo = PictureCache::defaultWholeUpTo,
+             std::size_t sheetBytes = Cutout::mostSheetBytes);
 
     void draw(const DrawList& list, Orientation orientation = Orientation::rotatedRight);
     /// Before the first frame of a screen that has taken the place of another, which draws `drawn` and readies

@@ -203,6 +203,50 @@ TEST_P(RendererTest, APictureCutOutOfItsEmptyGroundLooksAsItWouldWhole) {
     }
 }
 
+/// A scene's frame has too little time to make a large texture at once, and lays the picture on sheets; a leave tween's
+/// frame, and one that waits for the picture, make one.
+TEST_P(RendererTest, APictureReadiedAheadInAScenesFramesLiesOnSheetsAndLooksAsItWouldOnOneTexture) {
+    if (GetParam() != std::string("opengl"))
+        GTEST_SKIP() << "the software renderer draws every picture whole, on one texture";
+    const Window windows[] = {openWindow(), openWindow(), openWindow()};
+    const auto rendererIn = [&](const Window& window) {
+        return std::make_unique<Renderer>(window, ARMAVOX_DATA_DIR, 64 << 20, PictureCache::defaultWholeUpTo, 64 << 10);
+    };
+    const Transform turned =
+        Transform::translation({512, 300}) * Transform::rotation(17) * Transform::scaling(-0.9, 0.9);
+    const auto readiedAhead = [&](Renderer& renderer, const DrawList& shown, std::chrono::microseconds time) {
+        for (int frame = 0; frame < 2000 && renderer.pictureBytes() == 0; ++frame) {
+            renderer.prefetch(shown, Orientation::rotatedRight, time);
+            renderer.draw({});
+            renderer.awaitDecoding();
+        }
+    };
+    // Cut out of its empty ground, and whole on a ground that is not quite empty.
+    for (const std::uint8_t ground : {0, 1}) {
+        const auto atOnce = rendererIn(windows[0]), inScene = rendererIn(windows[1]), inTween = rendererIn(windows[2]);
+        const std::string name = "ring" + std::to_string(ground) + ".png";
+        ringOnGround(ground).savePng(scratch.path() / name);
+        const Picture ring{
+            .rect = {-500, -300, 1000, 600}, .width = 1000, .height = 600, .levels = {scratch.path() / name}};
+        const DrawList shown{{.picture = &ring, .toStage = turned}};
+        readiedAhead(*inScene, shown, Renderer::uploadInScene);
+        readiedAhead(*inTween, shown, Renderer::uploadWhileLeaving);
+        const std::size_t sheets = inScene->texturesMade();
+        EXPECT_GE(sheets, 4u) << +ground;
+
+        for (const Polygon& outline : {Polygon{}, Polygon{{-450, -290}, {480, -100}, {0, 290}}}) {
+            DrawList masked = shown;
+            masked[0].outline = outline;
+            const Image onOne = atOnce->snapshot(masked);
+            EXPECT_LE(largestDifference(inScene->snapshot(masked), onOne), 1) << +ground;
+            EXPECT_LE(largestDifference(inTween->snapshot(masked), onOne), 1) << +ground;
+        }
+        EXPECT_EQ(atOnce->texturesMade(), 1u) << +ground;
+        EXPECT_EQ(inTween->texturesMade(), 1u) << +ground;
+        EXPECT_EQ(inScene->texturesMade(), sheets) << "what was readied ahead is not made again";
+    }
+}
+
 /// Shrunk, the finer level stands in for a moment; grown, the coarser does. Either way the exact one loads only once
 /// the picture stays at that size.
 TEST_P(RendererTest, APictureThatChangesSizeLoadsItsNewLevelOnlyOnceItStaysSo) {
