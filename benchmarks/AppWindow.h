@@ -99,6 +99,19 @@ public:
     /// Of the frame just built.
     Load load() const { return loadOf(list_); }
     std::size_t pictureBytes() const { return renderer_.pictureBytes(); }
+    std::size_t texturesMade() const { return renderer_.texturesMade(); }
+    /// Draws frames until what the screen readies in the background is decoded and uploaded: so many frames running
+    /// that the pictures held stay the same.
+    void settle() {
+        constexpr int unchangedFrames = 30;
+        constexpr int mostFrames = 1200;
+        for (int frame = 0, unchanged = 0; frame < mostFrames && unchanged < unchangedFrames; ++frame) {
+            renderer_.awaitDecoding();
+            const std::size_t before = pictureBytes();
+            draw();
+            unchanged = pictureBytes() == before ? unchanged + 1 : 0;
+        }
+    }
 
 private:
     /// First of all, as in the app's `main`.

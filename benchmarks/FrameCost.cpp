@@ -5,6 +5,9 @@
 #include "Screens.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
 #include <stdexcept>
 
 namespace armavox {
@@ -60,12 +63,24 @@ FrameCost measureFrameCost(const Scene& scene) {
     FrameCost cost;
     Milliseconds appTotal{}, bareTotal{};
     std::vector<Milliseconds> ownWork, withRenderer, wholeFrames, bareFrames;
+    // Where a scene's slow frames go, for one who looks for what makes its 99th percentile: a line a frame.
+    std::unique_ptr<std::ofstream> trace;
+    if (const char* file = std::getenv("ARMAVOX_FRAME_TRACE")) {
+        trace = std::make_unique<std::ofstream>(file, std::ios::app);
+        *trace << "scene,frame,update ms,own work ms,renderer ms,whole frame ms,textures made,pictures MB\n";
+    }
     app.simulation().afterEachFrame = [&](Milliseconds update) {
         const auto began =
             std::chrono::steady_clock::now() - std::chrono::duration_cast<std::chrono::nanoseconds>(update);
+        const std::size_t texturesBefore = app.texturesMade();
         ownWork.push_back(update + timeOf([&] { app.buildFrame(); }));
         withRenderer.push_back(ownWork.back() + timeOf([&] { app.queueFrame(began); }));
         wholeFrames.push_back(withRenderer.back() + timeOf([&] { app.finishFrame(); }));
+        if (trace)
+            *trace << scene.name << ',' << wholeFrames.size() << ',' << update.count() << ',' << ownWork.back().count()
+                   << ',' << (withRenderer.back() - ownWork.back()).count() << ',' << wholeFrames.back().count() << ','
+                   << app.texturesMade() - texturesBefore << ',' << static_cast<double>(app.pictureBytes()) / (1 << 20)
+                   << '\n';
         if (wholeFrames.size() % framesPerBareFrame != 0)
             return;
         const Load load = app.load();

@@ -50,17 +50,22 @@ double heapResidentInMegabytes() {
     return kilobytes * 1024 / megabyte;
 }
 
-/// `visit` is called with the number of a screen. The tour ends where it began, so that like is compared with like.
-MemoryUse tour(int screens, const std::function<void(int)>& visit, const std::function<std::size_t()>& pictureBytes) {
+/// `visit` is called with the number of a screen. The tour ends where it began, so that like is compared with like:
+/// at both ends, `settle` lets the screen finish what it readies in the background, which a visit's few frames leave
+/// partly done, to a share that changes with the machine's load from run to run.
+MemoryUse tour(int screens, const std::function<void(int)>& visit, const std::function<std::size_t()>& pictureBytes,
+               const std::function<void()>& settle) {
     const auto goRound = [&](int laps) {
         for (int change = 0; change < laps * screens; ++change)
             visit(change % screens);
     };
     goRound(warmUpLaps);
+    settle();
     const double resident = statusInMegabytes("VmRSS:");
     const double heap = heapInMegabytes();
     const double pictures = pictureBytes() / megabyte;
     goRound((screenChanges + screens - 1) / screens);
+    settle();
     return {.peakResident = statusInMegabytes("VmHWM:"),
             .residentGrowth = statusInMegabytes("VmRSS:") - resident,
             .heapGrowth = heapInMegabytes() - heap,
@@ -119,7 +124,8 @@ AppTour tourApp(const std::vector<Destination>& screens) {
         app.draw();
         heaviest = std::ranges::max(heaviest, app.load(), {}, &Load::stagesCovered);
     };
-    MemoryUse memory = tour(std::ssize(screens), visit, [&] { return app.pictureBytes(); });
+    MemoryUse memory = tour(
+        std::ssize(screens), visit, [&] { return app.pictureBytes(); }, [&] { app.settle(); });
     memory.peak = peak;
     return {memory, heaviest};
 }
@@ -127,7 +133,8 @@ AppTour tourApp(const std::vector<Destination>& screens) {
 MemoryUse tourBare(int screens, const Load& load) {
     BareWindow bare;
     const auto visit = [&](int) { bare.draw(load); };
-    return tour(screens, visit, [] { return 0; });
+    return tour(
+        screens, visit, [] { return 0; }, [] {});
 }
 
 } // namespace
