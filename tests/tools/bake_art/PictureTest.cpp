@@ -4,6 +4,7 @@
 #include "tools/bake_art/Studio.h"
 
 #include <malloc.h>
+#include <random>
 #include <webp/decode.h>
 
 namespace armavox {
@@ -167,6 +168,76 @@ TEST(Webp, ShipsAlphaThatTheDecoderUnpacksAtOneBytePerPixelAndExactly) {
     ASSERT_EQ(WebPIAppend(decoder.get(), bytes + file.size() - 16, 16), VP8_STATUS_OK);
     for (std::size_t i = 0; i < decoded.size(); ++i)
         ASSERT_EQ(decoded[i].alpha, straight.pixels[i].alpha) << i;
+}
+
+/// At the file's own size, as the app decodes a picture that it shows whole.
+Image decodedWebp(const std::string& file) {
+    Image image;
+    const std::unique_ptr<std::uint8_t, void (*)(void*)> decoded(
+        WebPDecodeBGRA(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &image.width, &image.height),
+        WebPFree);
+    if (!decoded)
+        throw std::runtime_error("not a WebP file");
+    const auto* pixels = reinterpret_cast<const Pixel*>(decoded.get());
+    image.pixels.assign(pixels, pixels + std::size_t(image.width) * image.height);
+    return image;
+}
+
+int formatOf(const std::string& file) {
+    WebPBitstreamFeatures features;
+    return WebPGetFeatures(reinterpret_cast<const std::uint8_t*>(file.data()), file.size(), &features) == VP8_STATUS_OK
+               ? features.format
+               : -1;
+}
+
+TEST(Webp, ShipsAFlatPictureExactlyAndAGrainedOneInColourThatCannotBeToldApart) {
+    constexpr int lossy = 1, lossless = 2;
+    // Two plates of flat paint with soft rims, as the baker gives them: straight, with their colour bled a pixel out.
+    Image plates{240, 120};
+    for (int y = 0; y < plates.height; ++y)
+        for (int x = 0; x < plates.width; ++x) {
+            const double rim = std::min({x - 10.0, 229.0 - x, y - 10.0, 109.0 - y}) / 2;
+            const auto alpha = static_cast<std::uint8_t>(std::lround(255 * std::clamp(rim, 0.0, 1.0)));
+            const Pixel paint = x < 120 ? Pixel{.blue = 40, .green = 90, .red = 200} : Pixel{.blue = 30, .green = 30};
+            plates.at(x, y) = {.blue = std::uint8_t(paint.blue * alpha / 255),
+                               .green = std::uint8_t(paint.green * alpha / 255),
+                               .red = std::uint8_t(paint.red * alpha / 255),
+                               .alpha = alpha};
+        }
+    plates = straightened(plates);
+    // A stock's grain: a shaded brown with a fine fleck in every pixel, which lossless coding cannot make small.
+    Image grain{320, 240};
+    std::minstd_rand flecks(7);
+    for (int y = 0; y < grain.height; ++y)
+        for (int x = 0; x < grain.width; ++x) {
+            const int fleck = static_cast<int>(flecks() % 9) - 4;
+            const int shade = 60 + y / 4 + fleck;
+            grain.at(x, y) = {.blue = std::uint8_t(shade / 3),
+                              .green = std::uint8_t(shade * 2 / 3),
+                              .red = std::uint8_t(shade),
+                              .alpha = std::uint8_t(x < 4 || x > 315 ? 0 : 255)};
+        }
+    grain = straightened(grain);
+
+    const std::string flat = encodeWebp(plates);
+    EXPECT_EQ(formatOf(flat), lossless);
+    const Image exact = decodedWebp(flat);
+    for (std::size_t i = 0; i < plates.pixels.size(); ++i)
+        ASSERT_EQ(exact.pixels[i], plates.pixels[i]) << i << ", to the colour under the rim, which smoothing reads";
+
+    const std::string grained = encodeWebp(grain);
+    ASSERT_EQ(formatOf(grained), lossy);
+    const Image got = decodedWebp(grained);
+    double error = 0, painted = 0;
+    for (std::size_t i = 0; i < grain.pixels.size(); ++i) {
+        const Pixel want = grain.pixels[i];
+        ASSERT_EQ(got.pixels[i].alpha, want.alpha) << i;
+        painted += want.alpha != 0;
+        for (const auto channel : {&Pixel::red, &Pixel::green, &Pixel::blue})
+            error += std::pow((got.pixels[i].*channel - want.*channel) * want.alpha / 255.0, 2);
+    }
+    // Above 40 dB over the painted pixels.
+    EXPECT_LT(error / (3.0 * painted), 255 * 255 * 1e-4);
 }
 
 TEST(Qoi, WritesAndReadsEveryKindOfChunkAsPublished) {

@@ -11,12 +11,17 @@
 namespace armavox {
 namespace {
 
-/// Chosen by measurement, in docs/art.md.
-constexpr float colourQuality = 95;
-constexpr int effort = 4;
+/// Chosen by measurement, in docs/art.md. The coder's quantiser steps from 95 to 96 by 5 to 8% of the bytes; a fifth
+/// of a point over 95 moves some of a picture's segments, those that its noise shaping codes more coarsely, onto the
+/// finer step.
+constexpr float colourQuality = 95.2F;
+constexpr int effort = 6;
 /// At the least effort the lossless coder maps the alpha plane through a palette and nothing else, which the decoder
 /// unpacks at one byte a pixel rather than four.
 constexpr int alphaInOneByte = 0;
+/// A picture of up to this many pixels is also coded losslessly, and shipped so wherever that is no larger, as it is
+/// for many small and flat ones. The decoder unpacks a lossless picture at four bytes a pixel beside it, 4 MB here.
+constexpr std::size_t losslessUpTo = 1'000'000;
 
 WebPConfig configuration(int method) {
     WebPConfig config;
@@ -28,6 +33,16 @@ WebPConfig configuration(int method) {
     config.alpha_quality = 100;
     config.alpha_filtering = method == alphaInOneByte ? 2 : 1; // the best filter costs little at the least effort
     config.exact = 1; // the colour bled into transparent pixels is what smoothing reads at the edges
+    return config;
+}
+
+WebPConfig losslessConfiguration() {
+    WebPConfig config;
+    if (!WebPConfigInit(&config))
+        throw std::runtime_error("the WebP library does not match its headers");
+    config.lossless = 1;
+    config.quality = 100; // in lossless coding, the effort spent on a smaller file
+    config.exact = 1;     // as for lossy colour
     return config;
 }
 
@@ -102,9 +117,7 @@ std::string withChunk(std::string_view file, const Chunk& replaced, std::string_
     return result;
 }
 
-} // namespace
-
-std::string encodeWebp(const Image& straight) {
+std::string encodedLossy(const Image& straight) {
     std::string file = encoded(straight, configuration(effort));
     const std::optional<Chunk> alpha = chunkOf(file, "ALPH");
     if (!alpha || unpacksAtOneByte(alpha->payloadIn(file)))
@@ -116,6 +129,16 @@ std::string encodeWebp(const Image& straight) {
         throw std::runtime_error("the WebP encoder left out a picture's alpha");
     return withChunk(file, *alpha,
                      std::string_view(quick).substr(quickAlpha->start, quickAlpha->end - quickAlpha->start));
+}
+
+} // namespace
+
+std::string encodeWebp(const Image& straight) {
+    std::string lossy = encodedLossy(straight);
+    if (straight.pixels.size() > losslessUpTo)
+        return lossy;
+    std::string exact = encoded(straight, losslessConfiguration());
+    return exact.size() <= lossy.size() ? exact : lossy;
 }
 
 } // namespace armavox
