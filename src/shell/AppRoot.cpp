@@ -46,6 +46,7 @@ void AppRoot::show(std::string_view label) {
     while (!runtime_.upcoming.children().empty())
         runtime_.upcoming.children().back()->remove();
     runtime_.upcoming.settle();
+    runtime_.upcomingChanged();
     runtime_.leaving = false;
     runtime_.entering = true;
     runtime_.setFrameRate(maxFPSLimit);
@@ -65,6 +66,7 @@ void AppRoot::show(std::string_view label) {
 
 void AppRoot::expect(std::string_view label) {
     runtime_.leaving = true;
+    runtime_.upcomingChanged();
     runtime_.sounds.expect(soundSetOf(label));
     if (const CatalogueRow* weapon = WeaponCatalogue::find(label))
         return expectStage(*weapon);

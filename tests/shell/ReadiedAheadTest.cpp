@@ -25,6 +25,7 @@ void PrintTo(const Entry& entry, std::ostream* out) {
 }
 
 class ReadiedAhead : public AppTest, public testing::WithParamInterface<Entry> {};
+class ReadiedAheadList : public AppTest {};
 
 TEST_P(ReadiedAhead, TheScreenOpensWithNoPictureButThoseReadiedWhileTheOneBeforeLeft) {
     run("launch\nwait 3");
@@ -44,6 +45,32 @@ INSTANTIATE_TEST_SUITE_P(, ReadiedAhead,
                          testing::Values(Entry{"home"}, Entry{"weaponSelect"}, Entry{"tutorials", 1},
                                          Entry{"tutorials", 14}, Entry{"tutorials", 17}),
                          [](const auto& info) { return info.param.label + std::to_string(info.param.weapon); });
+
+/// What is upcoming is gathered once after each change to it, and a change that went untold would leave the frames
+/// readying what was upcoming before: every frame's list, through the screens, lessons and two stages at both zooms,
+/// must begin with what a fresh gathering finds.
+TEST_F(ReadiedAheadList, IsWhatIsUpcomingInEveryFrame) {
+    int frames = 0;
+    std::vector<std::string> stale;
+    simulation().afterEachFrame = [&](auto) {
+        DrawList drawn, expected, fresh;
+        runtime().buildFrame(drawn, expected);
+        collectPictures(runtime().upcoming, fresh);
+        ++frames;
+        const bool same = expected.size() >= fresh.size() &&
+                          std::ranges::equal(fresh, expected | std::views::take(fresh.size()),
+                                             [](const auto& one, const auto& other) {
+                                                 return one.picture == other.picture && one.toStage == other.toStage;
+                                             });
+        if (!same && stale.size() < 5)
+            stale.push_back(app().label() + " frame " + std::to_string(frames));
+    };
+    run("launch\nwait 3\nshow weaponSelect\nwait 1\nshow weapon05\nwait 2\nkey search\nwait 1\n"
+        "show weapon14\nwait 2\nkey search\nwait 1\nshow tutorials\nwait 1\nshow home\nwait 1");
+    simulation().afterEachFrame = nullptr;
+    EXPECT_GT(frames, 500);
+    EXPECT_THAT(stale, testing::IsEmpty());
+}
 
 /// The edition, and the screen that a stage's back button shows at once, with no leave tween in which to ready it.
 struct Edition {

@@ -57,6 +57,7 @@ void StandInShell::close() {
     while (!upcoming.children().empty())
         upcoming.children().back()->remove();
     upcoming.settle();
+    runtime_.upcomingChanged();
 }
 
 void StandInShell::Torch::fl_makeFlashCall() {

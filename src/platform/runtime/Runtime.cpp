@@ -38,8 +38,12 @@ void Runtime::setFrameRate(int framesPerSecond) {
 }
 
 void Runtime::buildFrame(DrawList& drawn, DrawList& expected) const {
-    expected.clear();
-    collectPictures(upcoming, expected);
+    if (!upcomingGathered_) {
+        upcomingPictures_.clear();
+        collectPictures(upcoming, upcomingPictures_);
+        upcomingGathered_ = true;
+    }
+    expected.assign(upcomingPictures_.begin(), upcomingPictures_.end());
     // What is on show is expected at its present sizes alone: the sizes that its frames will take are expected with
     // what is upcoming, which holds a stage's gun and the art of its effects, whereas a stream of flames in flight
     // would each add its own, hundreds of pictures, to every frame's look through.

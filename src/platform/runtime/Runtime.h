@@ -39,8 +39,11 @@ public:
     Random random;
     Clip root;
     /// Art that is about to be shown, such as the screen that a leave tween leads to: never drawn, but its pictures
-    /// and those hidden in `root` are readied in the background.
+    /// and those hidden in `root` are readied in the background. It stands still between changes, each told by
+    /// `upcomingChanged`, and its pictures are gathered once after each rather than in every frame: a stage's gun at
+    /// both zooms, at every size that its frames take, is hundreds of them.
     Clip upcoming;
+    void upcomingChanged() { upcomingGathered_ = false; }
     /// While a leave tween runs towards `upcoming`: its frames have time to spare for readying what comes next.
     bool leaving = false;
     /// From a screen's entry to its first frame, the cut, which has no time to spare: what the screen is to ready
@@ -60,6 +63,8 @@ public:
 
 private:
     DrawList behindPictures_;
+    mutable DrawList upcomingPictures_;
+    mutable bool upcomingGathered_ = false;
     Duration framePeriod_ = seconds(1.0 / 60);
     Instant nextTick_ = framePeriod_;
 };

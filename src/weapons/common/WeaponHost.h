@@ -54,8 +54,12 @@ struct WeaponSurroundings {
     Signal<>& everyFrame;
     /// The app has gone to the background, and its fingers with it.
     Signal<>& deactivated;
-    /// Art about to be shown, whose pictures are readied in the background: never drawn.
+    /// Art about to be shown, whose pictures are readied in the background: never drawn. Each change to it is told.
     Clip& upcoming;
+    void upcomingChanged() const;
+
+private:
+    Runtime& runtime_;
 };
 
 /// The camera torch, as stages and guns see it. No call fails.

@@ -49,11 +49,14 @@ void StageGun::readyAt(const Symbol& part, double scale) {
     if (!ahead)
         ahead = &surroundings.upcoming.add(std::make_unique<Clip>(std::string(effectsAhead)));
     ahead->add(part).setScale(scale);
+    surroundings.upcomingChanged();
 }
 
 void StageGun::readyEffectsAt(double width, double height) {
-    if (Clip* ahead = surroundings.upcoming.find(effectsAhead))
+    if (Clip* ahead = surroundings.upcoming.find(effectsAhead)) {
         scaleAsPlaced(*ahead, width, height);
+        surroundings.upcomingChanged();
+    }
 }
 
 void StageGun::readyEffectsAlsoAt(double width, double height) {
@@ -67,6 +70,7 @@ void StageGun::readyEffectsAlsoAt(double width, double height) {
             other->add(effect->symbol()).setScale(effect->scaleX());
     }
     scaleAsPlaced(*other, width, height);
+    surroundings.upcomingChanged();
 }
 
 void StageGun::scaleAsPlaced(Clip& effects, double width, double height) const {

@@ -234,6 +234,7 @@ void StageBuilder::applyTorch() {
 void StageBuilder::expectBothZooms() {
     for (const Zoom zoom : {zoom_, otherThan(zoom_)})
         placedAt(zoom).stand(surroundings_.upcoming.add(gun_.symbol()), settings_.leftyFlip, description_);
+    surroundings_.upcomingChanged();
 }
 
 /// At the zoom on show, and once the stage is open and what it opens with is ready, at the other, to which the user may
