@@ -3,6 +3,7 @@
 #include "BenchWindow.h"
 #include "Load.h"
 #include "Screens.h"
+#include "Timing.h"
 #include "drive/Driver.h"
 #include "drive/app/WholeApp.h"
 #include "platform/linux/Heap.h"
@@ -56,6 +57,24 @@ public:
     void step() {
         simulation().step();
         draw();
+    }
+    /// The parts of the frame that `step` runs.
+    struct StepParts {
+        Milliseconds update, drawList, renderer, gl;
+        std::size_t texturesMade = 0;
+    };
+    StepParts timedStep() {
+        StepParts parts;
+        const std::size_t texturesBefore = texturesMade();
+        parts.update = timeOf([&] { simulation().step(); });
+        const auto began = std::chrono::steady_clock::now();
+        parts.drawList = timeOf([&] { buildFrame(); });
+        parts.renderer = timeOf([&] { queueFrame(began); });
+        parts.gl = timeOf([&] { finishFrame(); });
+        if (afterEachDraw)
+            afterEachDraw();
+        parts.texturesMade = texturesMade() - texturesBefore;
+        return parts;
     }
     /// Readies the screen as a leave tween does, and runs the tween's frames: the app's frames wait for the display,
     /// which gives what it readies in the background the tween's whole length. A frame that takes longer is not waited

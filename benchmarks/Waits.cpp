@@ -5,6 +5,9 @@
 #include "FreshProcess.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 namespace armavox {
@@ -42,11 +45,31 @@ Milliseconds slowestOfThoseAfter(AppWindow& app) {
     return slowest;
 }
 
+/// The first frame of a screen, from the change of screen on: its total, and, for one who looks for what makes a wait
+/// long, a line of its parts in the file that `ARMAVOX_WAIT_TRACE` names.
+Milliseconds timeFirstFrame(AppWindow& app, const std::string& wait, const std::function<void()>& change) {
+    Milliseconds screen{};
+    AppWindow::StepParts parts;
+    const Milliseconds total = timeOf([&] {
+        screen = timeOf([&] { app.simulation().deliver(change); });
+        parts = app.timedStep();
+    });
+    if (const char* file = std::getenv("ARMAVOX_WAIT_TRACE")) {
+        std::ofstream trace(file, std::ios::app);
+        if (trace.tellp() == 0)
+            trace << "wait,total ms,screen ms,update ms,draw list ms,renderer ms,GL ms,textures made,pictures MB\n";
+        trace << '"' << wait << "\"," << total.count() << ',' << screen.count() << ',' << parts.update.count() << ','
+              << parts.drawList.count() << ',' << parts.renderer.count() << ',' << parts.gl.count() << ','
+              << parts.texturesMade << ',' << static_cast<double>(app.pictureBytes()) / (1 << 20) << '\n';
+    }
+    return total;
+}
+
 Wait timeEntry(const Destination& screen) {
     AppWindow app;
     app.approach(screen);
     app.leaveFor(screen);
-    const Milliseconds time = timeOf([&] { app.enter(screen); });
+    const Milliseconds time = timeFirstFrame(app, screen.name, [&] { app.simulation().app().show(screen.label); });
     const Load load = app.load();
     const Milliseconds then = slowestOfThoseAfter(app);
     BareWindow bare;
@@ -61,10 +84,8 @@ Wait timeBack(const Destination& stage) {
     app.approach(stage);
     app.goTo(stage);
     app.stay(1500ms); // frames drawn, as the user sees them, each readying in the background what may come next
-    const Milliseconds time = timeOf([&] {
-        app.simulation().deliver([&] { appRoot(app.simulation()).leaveStage(); });
-        app.step();
-    });
+    const Milliseconds time =
+        timeFirstFrame(app, "back from " + stage.name, [&] { appRoot(app.simulation()).leaveStage(); });
     const Load load = app.load();
     const Milliseconds then = slowestOfThoseAfter(app);
     BareWindow bare;
