@@ -24,11 +24,12 @@ StageDescription WebleyMenuBuild() {
         .makeGun = makeGun<Webley_All>,
         .gunName = "stage_Webley",
         // Zoomed out, broken fully open, it reaches from the cartridges offered above the cylinder to the muzzle below
-        // the hinge, and both stay on the stage. The close-up frames the action a quarter larger: the frame, hammer,
-        // cylinder and grip fill the stage's height, the trigger's box ends just above the lights and the foresight's
-        // flash passes below the zoom button. Swung down, the barrel's muzzle end runs off the bottom, as no view
-        // larger than the one zoomed out can hold both the cartridges above and the muzzle below.
-        .zoomedIn = {292, 325.4, 2970.1, 3190.2},
+        // the hinge, and both stay on the stage. The close-up frames the action a ninth larger: shut, the whole
+        // revolver down to its lanyard ring stands above the stitched hem, open, the cartridges offered above the
+        // cylinder stay on the stage, the trigger's box ends above the lights and the foresight's flash ends short of
+        // the zoom button. Swung down, the barrel's muzzle end runs off the bottom, as no view larger than the one
+        // zoomed out can hold both the cartridges above and the muzzle below.
+        .zoomedIn = {270, 283.5, 2643.4, 2839.3},
         .zoomedOut = {330, 264, 2358, 2532.77},
         .lights = {Light::of("light_WebleyBarrel", isShut), Light::ammunition(),
                    Light::of("light_WebleyChamber", &StageGun::isReady),
