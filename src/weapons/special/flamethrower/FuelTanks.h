@@ -29,6 +29,9 @@ public:
 
     Clip& clip;
     Clip& hoseMask;
+    /// The hose as it runs to the tanks' coupling, and as it lies slack on the bench while they are off.
+    Clip& hose;
+    Clip& looseHose;
     const double tanksInitialY;
     const Targets hoseMaskLoaded;
 
@@ -39,6 +42,7 @@ private:
     void tweenUpTanks();
     void connectHose();
     void finishReload();
+    void dropHose(Duration time);
 
     Scope& scope_;
     Action beforeSwap_;

@@ -24,7 +24,12 @@ Motion raiseTanks(const FuelTanks& tanks) {
 }
 
 Step connectHose(const FuelTanks& tanks) {
-    return all({tween(tanks.hoseMask, 250ms, tanks.hoseMaskLoaded), light(2, Lamp::loaded), light(3, Lamp::on)});
+    return all({tween(tanks.hoseMask, 250ms, tanks.hoseMaskLoaded), tween(tanks.hose, 250ms, {.alpha = 1}),
+                tween(tanks.looseHose, 250ms, {.alpha = 0}), light(2, Lamp::loaded), light(3, Lamp::on)});
+}
+
+Step dropHose(const FuelTanks& tanks) {
+    return all({tween(tanks.hose, 250ms, {.alpha = 0}), tween(tanks.looseHose, 250ms, {.alpha = 1})});
 }
 
 LessonPage attachTanks(const FuelTanks& tanks) {
@@ -34,6 +39,7 @@ LessonPage attachTanks(const FuelTanks& tanks) {
         .cues = {tap(32, {"mc_hitbox_Tanks", 0.3, 0.55})},
         .table = {{1,
                    {lights({Lamp::safe, Lamp::empty, Lamp::off}), set(tanks.hoseMask, FuelTanks::hoseMaskStaging),
+                    set(tanks.hose, {.alpha = 0}), set(tanks.looseHose, {.alpha = 1}),
                     set(tanks.clip, {.y = FuelTanks::drop})}},
                   {34, {raiseTanks(tanks).then({connectHose(tanks)})}}},
     };
@@ -78,10 +84,10 @@ LessonPage swapTanks(const Gun& gun) {
         .cues = {tap(32, {"mc_hitbox_Tanks", 0.3, 0.35})},
         .table = {{1,
                    {lights({Lamp::fire, Lamp::empty, Lamp::on}), poseSafeties(true),
-                    set(tanks.hoseMask, tanks.hoseMaskLoaded),
-                    set(tanks.clip, {.y = tanks.tanksInitialY, .alpha = 1})}},
+                    set(tanks.hoseMask, tanks.hoseMaskLoaded), set(tanks.hose, {.alpha = 1}),
+                    set(tanks.looseHose, {.alpha = 0}), set(tanks.clip, {.y = tanks.tanksInitialY, .alpha = 1})}},
                   {34,
-                   {turnSafeties(false, 100ms), lights({Lamp::safe, Lamp::unchanged, Lamp::off}),
+                   {turnSafeties(false, 100ms), lights({Lamp::safe, Lamp::unchanged, Lamp::off}), dropHose(tanks),
                     tween(tanks.hoseMask, 250ms, FuelTanks::hoseMaskStaging).then({exchange})}}},
     };
 }
