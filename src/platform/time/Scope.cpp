@@ -55,6 +55,13 @@ Tween& Scope::start(Tweenable& target, Duration duration, const Targets& values,
     return started;
 }
 
+TweenGroup& Scope::tweens(Tweenable& target) {
+    auto group = std::make_unique<TweenGroup>(lifetime(), now(), target);
+    TweenGroup& started = *group;
+    scheduler_.add(std::move(group));
+    return started;
+}
+
 void Scope::after(Duration delay, Action action) {
     const Instant due = delay < oneFrame ? std::max(now() + delay, scheduler_.nextFrame()) : now() + delay;
     scheduler_.add(std::make_unique<Call>(lifetime(), due, std::nullopt, std::move(action)));

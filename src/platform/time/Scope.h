@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/time/Tween.h"
+#include "platform/time/TweenGroup.h"
 
 namespace armavox {
 
@@ -17,6 +18,8 @@ public:
     Tween& tween(Tweenable& target, Duration duration, const Targets& to);
     /// Shows `from` at once, and runs back to the present values.
     Tween& tweenFrom(Tweenable& target, Duration duration, const Targets& from);
+    /// Its legs are added in the statement that starts it.
+    TweenGroup& tweens(Tweenable& target);
     /// A delay shorter than a frame waits for the next frame.
     void after(Duration delay, Action action);
     void every(Duration period, Action action);

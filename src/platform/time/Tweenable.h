@@ -35,6 +35,7 @@ public:
     Lifetime lifetime() const { return lifeline_.lifetime(); }
 
 private:
+    friend class TweenGroup;
     friend class Tween;
 
     /// A size and its scale are one property under two names.

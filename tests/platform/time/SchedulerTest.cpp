@@ -161,6 +161,66 @@ TEST_F(Time, ListenersMayComeAndGoDuringACall) {
     EXPECT_THAT(log, ElementsAre("stays"));
 }
 
+TEST_F(Time, AGroupOfTweensMovesExactlyAsItsTweensWouldWhateverTheFrames) {
+    for (const Duration frame : {7ms, 16ms, 33ms, 250ms}) {
+        Clip tweened, grouped;
+        for (Clip* puff : {&tweened, &grouped})
+            puff->set({.x = 10, .rotation = -20, .alpha = 0});
+        // Its second fade begins from where the flare lands, a little after it.
+        scope.tween(tweened, 100ms, {.alpha = 0.8}).ease(Ease::sineOut).then([&] {
+            scope.tween(tweened, 890ms, {.alpha = 0.1}).delay(10ms).ease(Ease::sineIn);
+        });
+        scope.tween(tweened, 600ms, {.rotation = 70}).delay(400ms).ease(Ease::linear);
+        scope.tween(tweened, 1s, {.x = 900, .scaleX = 3, .scaleY = 2}).then(note("tweens"));
+        // Apart, so that nothing falls due in the group's frames but the group.
+        Scheduler apart;
+        Scope groupScope(apart);
+        groupScope.tweens(grouped)
+            .leg(890ms, {.alpha = 0.1}, Ease::sineIn, 110ms)
+            .leg(100ms, {.alpha = 0.8}, Ease::sineOut)
+            .leg(600ms, {.rotation = 70}, Ease::linear, 400ms)
+            .leg(1s, {.x = 900, .scaleX = 3, .scaleY = 2})
+            .then(note("group"));
+        for (Duration passed = 0us; passed < 1100ms; passed += frame) {
+            scheduler.advance(frame);
+            apart.advance(frame);
+            for (const Property property :
+                 {Property::x, Property::rotation, Property::scaleX, Property::scaleY, Property::alpha})
+                ASSERT_EQ(grouped.get(property), tweened.get(property))
+                    << frame.count() << " us frames, at " << passed.count() << " us, property "
+                    << static_cast<int>(property);
+            ASSERT_EQ(std::ranges::count(log, "group"), std::ranges::count(log, "tweens")) << frame.count();
+        }
+        EXPECT_THAT(log, ElementsAre("tweens", "group")) << frame.count();
+        log.clear();
+    }
+}
+
+TEST_F(Time, AGroupOfTweensRefusesLegsThatClashAndGivesWayAsATweenDoes) {
+    TweenGroup& group = scope.tweens(clip).leg(100ms, {.x = 10, .scaleX = 2}).leg(50ms, {.y = 5}, Ease::linear);
+    EXPECT_THROW(group.leg(50ms, {.x = 1}, Ease::linear, 60ms), std::invalid_argument);
+    EXPECT_THROW(group.leg(50ms, {.width = 1}, Ease::linear, 99ms), std::invalid_argument); // the scale, by name
+    for (int leg = 2; leg < static_cast<int>(TweenGroup::mostLegs); ++leg)
+        group.leg(10ms, {.alpha = 0}, Ease::linear, leg * 10ms);
+    EXPECT_THROW(group.leg(10ms, {.rotation = 1}), std::length_error);
+    group.then(note("group"));
+    scope.tween(clip, 10ms, {.y = -5}); // takes y over
+    scheduler.advance(200ms);
+    EXPECT_EQ(clip.position(), (Point{10, -5}));
+    EXPECT_EQ(clip.scaleX(), 2);
+    EXPECT_EQ(clip.rotation(), 0); // what was refused changed nothing
+
+    auto doomed = std::make_unique<Clip>();
+    scope.tweens(*doomed).leg(20ms, {.x = 1}).then(note("orphan"));
+    doomed.reset();
+    Scope owner = scope.inner();
+    owner.tweens(clip).leg(20ms, {.y = 1}).then(note("owned"));
+    owner.clear();
+    scheduler.advance(50ms);
+    EXPECT_THAT(log, ElementsAre("group"));
+    EXPECT_EQ(clip.y(), -5);
+}
+
 TEST(Easing, EveryCurveRunsFromStartToEndWithoutAJump) {
     for (int curve = 0; curve <= static_cast<int>(Ease::bounceOut); ++curve) {
         double last = 0;

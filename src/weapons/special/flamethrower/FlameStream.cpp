@@ -33,8 +33,7 @@ void FlameStream::createFire(double midFlameAlpha) {
     flame.showFrame(flamePick_);
     flamePick_ = flamePick_ == 1 ? 2 : 1;
     ++alive_;
-    flare(flame, midFlameAlpha);
-    fly(flame);
+    fly(flame, midFlameAlpha);
     if (smokeCountdown_-- == 0) {
         smokeCountdown_ = puffsASmoke - 1;
         smoke(midFlameAlpha);
@@ -43,25 +42,19 @@ void FlameStream::createFire(double midFlameAlpha) {
     gun_.scope.tween(tongue_, tongueLingers, {.alpha = 0}).ease(Ease::sineIn);
 }
 
-void FlameStream::flare(Clip& flame, double midFlameAlpha) {
-    gun_.scope.tween(flame, flareTime, {.alpha = midFlameAlpha}).ease(Ease::sineOut).then([this, &flame] {
-        gun_.scope.tween(flame, fireFlightTime - sinksAfter, {.alpha = 0.1})
-            .delay(sinksAfter - flareTime)
-            .ease(Ease::sineOut);
-    });
-}
-
-void FlameStream::fly(Clip& flame) {
-    Scope& scope = gun_.scope;
+// A puff's flare, fading, sinking, roll and swell are one task: a stream keeps some 130 puffs in flight.
+void FlameStream::fly(Clip& flame, double midFlameAlpha) {
     Random& random = gun_.surroundings.random;
     const double x = random.within(endX);
     const double rotation = random.within(endRotation);
     const double scale = random.within(growth);
 
-    scope.tween(flame, fireFlightTime - sinksAfter, {.y = endY}).delay(sinksAfter).ease(Ease::sineIn);
-    scope.tween(flame, fireFlightTime - rollsAfter, {.rotation = rotation}).delay(rollsAfter).ease(Ease::linear);
-    scope.tween(flame, fireFlightTime, {.x = x, .scaleX = scale, .scaleY = scale})
-        .ease(Ease::sineOut)
+    gun_.scope.tweens(flame)
+        .leg(flareTime, {.alpha = midFlameAlpha}, Ease::sineOut)
+        .leg(fireFlightTime - sinksAfter, {.alpha = 0.1}, Ease::sineOut, sinksAfter)
+        .leg(fireFlightTime - sinksAfter, {.y = endY}, Ease::sineIn, sinksAfter)
+        .leg(fireFlightTime - rollsAfter, {.rotation = rotation}, Ease::linear, rollsAfter)
+        .leg(fireFlightTime, {.x = x, .scaleX = scale, .scaleY = scale}, Ease::sineOut)
         .then([this, &flame] {
             flame.remove();
             --alive_;
@@ -69,26 +62,22 @@ void FlameStream::fly(Clip& flame) {
 }
 
 void FlameStream::smoke(double midFlameAlpha) {
-    Scope& scope = gun_.scope;
     Random& random = gun_.surroundings.random;
     Clip& smoke = gun_.addEffect(smoke_, Depth::bottom());
     const double rotation = random.within(startRotation);
     smoke.set({.x = nozzle.x, .y = nozzle.y, .rotation = rotation, .alpha = 0});
     const double scale = random.within(smokeGrowth);
-    scope.tween(smoke, smokeFlightTime, {.x = random.within(smokeEndX), .scaleX = scale, .scaleY = scale})
-        .ease(Ease::sineOut)
+    const double x = random.within(smokeEndX);
+    const double y = random.within(smokeEndY);
+    const double turned = rotation + random.within(smokeTurn);
+    constexpr Duration thins = smokeShowsAfter + smokeThickens;
+    gun_.scope.tweens(smoke)
+        .leg(smokeFlightTime, {.x = x, .scaleX = scale, .scaleY = scale}, Ease::sineOut)
+        .leg(smokeFlightTime, {.y = y, .rotation = turned}, Ease::sineOut)
+        // Faint flames make thin smoke.
+        .leg(smokeThickens, {.alpha = smokeDensest * std::min(midFlameAlpha, 1.0)}, Ease::sineIn, smokeShowsAfter)
+        .leg(smokeFlightTime - thins - 50ms, {.alpha = 0}, Ease::sineIn, thins)
         .then([&smoke] { smoke.remove(); });
-    scope
-        .tween(smoke, smokeFlightTime, {.y = random.within(smokeEndY), .rotation = rotation + random.within(smokeTurn)})
-        .ease(Ease::sineOut);
-    // Faint flames make thin smoke.
-    scope.tween(smoke, smokeThickens, {.alpha = smokeDensest * std::min(midFlameAlpha, 1.0)})
-        .delay(smokeShowsAfter)
-        .ease(Ease::sineIn)
-        .then([&scope, &smoke] {
-            scope.tween(smoke, smokeFlightTime - smokeShowsAfter - smokeThickens - 50ms, {.alpha = 0})
-                .ease(Ease::sineIn);
-        });
 }
 
 } // namespace armavox

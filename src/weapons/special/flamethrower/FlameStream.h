@@ -23,8 +23,7 @@ public:
     int alive() const { return alive_; }
 
 private:
-    void fly(Clip& flame);
-    void flare(Clip& flame, double midFlameAlpha);
+    void fly(Clip& flame, double midFlameAlpha);
     void smoke(double midFlameAlpha);
 
     StageGun& gun_;
