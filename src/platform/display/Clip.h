@@ -82,6 +82,14 @@ public:
 
     Clip* parent() const { return parent_; }
     const std::vector<std::unique_ptr<Clip>>& children() const { return children_; }
+    /// Asks the memory for what a walk of the tree reads of this clip, ahead of reading it: the clips of a stream of
+    /// flames lie far apart, and a walk that waits for each in turn spends most of its time waiting.
+    void prefetch() const {
+        __builtin_prefetch(&placed_);
+        __builtin_prefetch(&pose_.alpha);
+        __builtin_prefetch(&children_);
+        __builtin_prefetch(&busyBelow_);
+    }
     /// `path` is instance names joined by dots. Throws, naming it, if there is no such clip.
     Clip& operator[](std::string_view path) const;
     Clip* find(std::string_view path) const;

@@ -85,11 +85,17 @@ void Clip::tick() {
 /// Counts afresh what stays busy, as it goes: every fresh frame below is seen now.
 void Clip::collectPlaying(std::vector<Clip*>& playing) {
     std::ptrdiff_t busyBelow = 0;
-    for (const auto& child : children_) {
-        if (child->busyBelow_ == 0)
+    constexpr std::size_t ahead = 2; // the clips of a stream of flames lie far apart
+    for (std::size_t i = 0; i < std::min(ahead, children_.size()); ++i)
+        children_[i]->prefetch();
+    for (std::size_t i = 0; i < children_.size(); ++i) {
+        if (i + ahead < children_.size())
+            children_[i + ahead]->prefetch();
+        Clip& child = *children_[i];
+        if (child.busyBelow_ == 0)
             continue;
-        child->collectPlaying(playing);
-        busyBelow += child->busyBelow_;
+        child.collectPlaying(playing);
+        busyBelow += child.busyBelow_;
     }
     if (!std::exchange(frameIsFresh_, false) && playing_)
         playing.push_back(this);

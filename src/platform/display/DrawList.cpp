@@ -10,6 +10,20 @@ namespace {
 
 constexpr double faintestAlpha = 1.0 / 512;
 
+/// Visits each child in turn, the next few asked for ahead.
+template <class Visit>
+void eachChild(const Clip& clip, const Visit& visit) {
+    constexpr std::size_t ahead = 2;
+    const auto& children = clip.children();
+    for (std::size_t i = 0; i < std::min(ahead, children.size()); ++i)
+        children[i]->prefetch();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (i + ahead < children.size())
+            children[i + ahead]->prefetch();
+        visit(*children[i]);
+    }
+}
+
 bool overlaps(const Rect& view, const Rect& rect, const Transform& toStage) {
     const std::array corners{toStage(rect.at(0, 0)), toStage(rect.at(1, 0)), toStage(rect.at(1, 1)),
                              toStage(rect.at(0, 1))};
@@ -46,8 +60,7 @@ public:
 
         if (clip.symbol().picture || !clip.text().empty() || clip.caret())
             draw(clip, toStage, alpha, window);
-        for (const auto& child : clip.children())
-            visit(*child, toStage, alpha, window);
+        eachChild(clip, [&](const Clip& child) { visit(child, toStage, alpha, window); });
     }
 
 private:
@@ -58,8 +71,7 @@ private:
             return;
         if (clip.symbol().picture)
             pictures_->push_back({.picture = &*clip.symbol().picture, .toStage = toStage});
-        for (const auto& child : clip.children())
-            gather(*child, toStage);
+        eachChild(clip, [&](const Clip& child) { gather(child, toStage); });
     }
 
     void draw(const Clip& clip, const Transform& toStage, double alpha, const Polygon* window) {

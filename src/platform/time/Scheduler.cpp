@@ -40,8 +40,13 @@ void Scheduler::moveTo(Instant instant) {
     if (instant == now_)
         return;
     now_ = instant;
-    for (const auto& task : tasks_)
-        task->moveTo(now_);
+    // The tasks lie far apart in memory: each is asked for a few turns ahead.
+    constexpr std::size_t ahead = 4;
+    for (std::size_t i = 0; i < tasks_.size(); ++i) {
+        if (i + ahead < tasks_.size())
+            tasks_[i + ahead]->prefetch();
+        tasks_[i]->moveTo(now_);
+    }
 }
 
 } // namespace armavox

@@ -24,6 +24,11 @@ public:
     /// Shows the state at `now`, which is never past the due instant, if it is live: each task that shows anything
     /// tells for itself, since most of those that wait show nothing.
     virtual void moveTo(Instant /*now*/) {}
+    /// Asks the memory for what `moveTo` reads, ahead of its turn.
+    void prefetch() const {
+        __builtin_prefetch(this);
+        __builtin_prefetch(reinterpret_cast<const char*>(this) + 64);
+    }
     /// Must finish the task or postpone it.
     virtual void fire() = 0;
 
