@@ -25,8 +25,9 @@ StageDescription STENMenuBuild() {
         .makeGun = makeGun<sten_All>,
         .gunName = "stage_STEN",
         .capacity = 32,
-        // The close-up stands low enough for the suppressor's casing to pass below the zoom button.
-        .zoomedIn = {-250, 328, 3737.25, 2433.35},
+        // The close-up reaches back to the rear sight on the receiver's cap, with the magazine waiting where it did,
+        // between the lights and the panel, and the suppressor's casing passing below the zoom button.
+        .zoomedIn = {-145.2, 314.8, 3264, 2125.2},
         // Zoomed out, the gun is as large as the stage allows with a finger's breadth to spare at either end: the butt
         // near its left edge, the suppressed barrel ending near its right, and the magazine waiting below the well
         // just clears the panel.
