@@ -8,6 +8,8 @@
 #include "weapons/common/stage/StageDescription.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace armavox {
 namespace {
@@ -560,6 +562,38 @@ TEST_P(Placement, NeitherDraggingNorGrowingInTheMenuTakesTheControlsOrTheLightsO
     run("restart\nshow " + weapon.label() + "\nwait 1");
     expectWithinReach("as stored");
 }
+
+/// Long arms whose close-up stands the grip, drawn with the receiver, above the hem in either hand.
+constexpr std::string_view gripsAboveTheHemAtTheCloseUp[]{"MG42", "MP40"};
+
+std::vector<std::size_t> rowsOf(std::span<const std::string_view> suffixes) {
+    std::vector<std::size_t> rows;
+    for (std::size_t at = 0; at < WeaponCatalogue::rows().size(); ++at) {
+        if (std::ranges::find(suffixes, WeaponCatalogue::rows()[at].keys.suffix) != suffixes.end())
+            rows.push_back(at);
+    }
+    return rows;
+}
+
+using GripAboveTheHem = Placement;
+
+TEST_P(GripAboveTheHem, AtTheCloseUpInEitherHand) {
+    const StageDescription stage = weapon.builder();
+    for (const bool leftHanded : {false, true}) {
+        SCOPED_TRACE(leftHanded ? "left-handed" : "right-handed");
+        run(std::string("store leftyFlipData ") + (leftHanded ? "1" : "2"));
+        enter(weapon.label());
+        if (stage.opens != Zoom::in)
+            run("key search\nwait 0.5");
+        run("rest");
+        const std::vector<Point> hem = onTheHem(whereItIsPainted(clip("gun.mc_Receiver")));
+        EXPECT_EQ(std::ssize(hem), 0) << "on the hem" << spanned(hem);
+        run("close");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, GripAboveTheHem, testing::ValuesIn(rowsOf(gripsAboveTheHemAtTheCloseUp)),
+                         [](const auto& info) { return std::string(WeaponCatalogue::rows()[info.param].keys.suffix); });
 
 using BaredControl = GunTest;
 
