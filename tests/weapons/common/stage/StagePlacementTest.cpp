@@ -31,10 +31,10 @@ constexpr double roomBesideTheLights = 16;
 constexpr std::string_view closeUpsCutBelowTheGrip[]{"Luger", "P38", "PPK"};
 /// The stitched hem along the stage's foot, from this y down, where the edition with ads shows its banner.
 constexpr double hemTop = 530;
-/// Pistols whose whole view stands above the hem, all but the magazine waiting below the grip of those whose close-up
+/// Weapons whose whole view stands above the hem, all but the magazine waiting below the grip of those whose close-up
 /// cuts it off: shown whole, the P38 can be drawn no smaller, which a fingertip's room on its safety forbids, nor stand
-/// higher, so its waiting magazine hangs onto the hem.
-constexpr std::string_view keptAboveTheHem[]{"Luger", "P38", "PPK", "M1911", "Webley"};
+/// higher, so its waiting magazine hangs onto the hem. The flamethrower's tanks, taken off, stand on the hem's edge.
+constexpr std::string_view keptAboveTheHem[]{"Luger", "P38", "PPK", "M1911", "Webley", "M2Flamethrower"};
 /// The P38's close-up can stand neither further left, where its slide locked back would run off the stage, nor lower,
 /// where the magazine's swipe would: the tip of its flash reaches under the zoom button.
 constexpr std::string_view closeUpsFlashingUnderTheZoomButton[]{"P38"};
