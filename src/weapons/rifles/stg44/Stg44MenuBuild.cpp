@@ -10,12 +10,13 @@ StageDescription Stg44MenuBuild() {
         .makeGun = makeGun<stg44_All>,
         .gunName = "stage_Stg44",
         .capacity = stg44_All::capacity,
-        .zoomedIn = {146, 344, 3486, 2499.2},
+        .zoomedIn = {146, 324, 3137.4, 2249.3},
         .zoomedOut = {324, 284, 1653.85, 1185.7},
         .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
-        // Either side of the magazine that waits below the well, which the lights would otherwise cover.
-        .lightsX = 320,
-        .leftHandedLightsX = 704,
+        // Ahead of the magazine that waits below the well, under the handguard, where neither the grip nor the
+        // magazine comes near them at either zoom.
+        .lightsX = 790,
+        .leftHandedLightsX = 234,
         .mirroredBack = {"mc_FireSelector2", "mc_SafetyLetters", "mc_ModelStamp", "mc_Acceptance",
                          "mc_Receiver.gasBlockAcceptance"},
     };

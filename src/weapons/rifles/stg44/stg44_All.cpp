@@ -34,12 +34,15 @@ const FirearmSheet firearm{
              .torch = TorchStyle::burst},
 };
 
-/// The extractor slips off a case that it has half drawn, which leaves the case to be seen in the port.
+/// A stovepipe: the bolt runs home on a case that has not yet cleared the port and pins its base against the breech,
+/// so the case stands up out of the port, its mouth leaning a little forward, and holds the bolt part way open.
 const ClosedBoltCycle gasCycle{
     .opens = 50ms,
     .closes = 60ms,
     .jamsOneIn = 180,
-    .jam = {.handleBack = 80, .boltBack = 130, .stuckCase = {.ahead = -50}},
+    .jam = {.handleBack = 80,
+            .boltBack = 130,
+            .stuckCase = {.ahead = -12, .from = StuckCase::From::placed, .lift = 21, .rotation = -78}},
 };
 
 const MagazineSheet curvedMagazine{
@@ -80,7 +83,20 @@ void stg44_All::monitorBoltActivity() {
     openCoverOnceBoltLeaves();
     chamber.follow(action.bolt);
     chamber.extractOrFeed(port, action.drawn());
+    if (!rifleIsJammed())
+        caseBackInside();
     action.playOnReachingRear();
+}
+
+void stg44_All::jammed() {
+    // The stuck case stands out of the port, in front of the wall and the open cover.
+    chamber.round.placeAbove(dustCover);
+}
+
+void stg44_All::caseBackInside() {
+    // Once the stuck case is thrown, the rounds that follow are seen through the port again.
+    if (chamber.round.index() > action.bolt.index())
+        chamber.round.setIndex(action.bolt.index());
 }
 
 void stg44_All::openCoverOnceBoltLeaves() {

@@ -26,6 +26,9 @@ public:
 
 private:
     void monitorBoltActivity() override;
+    void jammed() override;
+
+    void caseBackInside();
 
     void openCoverOnceBoltLeaves();
     void handleLetGo() const;

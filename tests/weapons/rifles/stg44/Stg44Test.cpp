@@ -1,3 +1,4 @@
+#include "platform/display/DrawList.h"
 #include "support/GunTest.h"
 
 namespace armavox {
@@ -14,6 +15,26 @@ protected:
     }
 
     void rackBy(int distance) { rack("gun.mc_hitbox_ChargingHandle 0.84 0.7", distance); }
+
+    /// The lowest stage row at which the gun is painted, alone on black and without the magazine waiting below the
+    /// well, which may hang onto the hem.
+    int lowestRowOfTheGunAlone() {
+        Clip& gun = clip("gun");
+        std::vector<Clip*> hidden{&clip("gun.mc_Magazine_All")};
+        for (const auto& child : gun.parent()->children())
+            if (child.get() != &gun && child->visible())
+                hidden.push_back(child.get());
+        for (Clip* part : hidden)
+            part->hide();
+        const Image alone = driver().photographer.shot();
+        for (Clip* part : hidden)
+            part->show();
+        for (int y = static_cast<int>(stageHeight) - 1; y >= 0; --y)
+            for (int x = 0; x < static_cast<int>(stageWidth); ++x)
+                if (const Colour at = alone.colourAt(x, y); at.red + at.green + at.blue > 90)
+                    return y;
+        return -1;
+    }
 
     void startLitBurst() {
         run("store enableCameraFlashStg44Data 1\nstore simulateJamsStg44Data 2");
@@ -50,7 +71,10 @@ TEST_F(Stg44, AJamOutlastsAShortPullAndIsClearedByAFullOne) {
     pullTrigger(2);
     run(R"(expect gun.mc_ChargingHandle.x 507
            expect gun.mc_Bolt.x 327
-           expect gun.mc_ChamberRound.x < 550)");
+           expect gun.mc_ChamberRound.x < 550
+           expect gun.mc_ChamberRound.rotation < -60)");
+    // The stuck case stands out of the port in front of the wall; the next round is seen through the port again.
+    EXPECT_GT(number("gun.mc_ChamberRound.index"), number("gun.mc_Receiver.index"));
     rackBy(60);
     pullTrigger();
     run(R"(expect gun.rifleIsJammed true
@@ -59,6 +83,7 @@ TEST_F(Stg44, AJamOutlastsAShortPullAndIsClearedByAFullOne) {
     run(R"(expect gun.rifleIsJammed false
            expect gun.bulletCount 29
            expect gun.ready true)");
+    EXPECT_LT(number("gun.mc_ChamberRound.index"), number("gun.mc_Bolt.index"));
 }
 
 TEST_F(Stg44, AStrokeThatSagsOverTheButtonsStillChambersARound) {
@@ -70,6 +95,17 @@ TEST_F(Stg44, AStrokeThatSagsOverTheButtonsStillChambersARound) {
            wait 0.5
            expect plays.stg44_CH_Open 1
            expect gun.ready true)");
+}
+
+TEST_F(Stg44, TheCloseUpsGripEndsAboveTheHemInEitherHand) {
+    // The stitched hem along the stage's foot starts here; the edition with ads shows its banner over it.
+    constexpr int hemTop = 530;
+    for (const auto& [hand, stored] : {std::pair{"right-handed", "2"}, {"left-handed", "1"}}) {
+        SCOPED_TRACE(hand);
+        run(std::string("store leftyFlipData ") + stored + "\nlaunch\nshow weapon04\nwait 1.5\nkey search\nwait 1");
+        EXPECT_LT(lowestRowOfTheGunAlone(), hemTop);
+        run("close");
+    }
 }
 
 TEST_F(Stg44, AChamberedRoundStaysWhenTheMagazineIsChanged) {
