@@ -23,15 +23,13 @@ StageDescription WebleyMenuBuild() {
     return {
         .makeGun = makeGun<Webley_All>,
         .gunName = "stage_Webley",
-        // Zoomed out, broken fully open, it reaches from the cartridges offered above the cylinder to the muzzle below
-        // the hinge, and both stay on the stage, the muzzle above the stitched hem where a banner may show. The
-        // close-up frames the action a seventh larger: shut, the whole revolver down to its lanyard ring stands above
-        // the stitched hem, open, the cartridges offered above the cylinder stay on the stage, the trigger's box ends
-        // above the lights and the foresight's flash ends short of the zoom button. Swung down, the barrel's muzzle end
-        // runs off the bottom, as no view larger than the one zoomed out can hold both the cartridges above and the
-        // muzzle below.
-        .zoomedIn = {270, 283.5, 2643.4, 2839.3},
-        .zoomedOut = {330, 247.9, 2299.05, 2469.45},
+        // Broken fully open, the revolver reaches from the cartridges offered above the cylinder to the muzzle below
+        // the hinge, and at either zoom both stay on the stage, the muzzle above the stitched hem where a banner may
+        // show: the close-up is as large as that lets it be, and the whole view a seventh smaller, so that it leaves
+        // the lanyard ring a clear margin above the lights. Shut, the close-up's foresight flash ends short of the
+        // zoom button and the trigger's box above the lights.
+        .zoomedIn = {300, 247.9, 2299.05, 2469.45},
+        .zoomedOut = {348.4, 252.1, 2000, 2148.2},
         .lights = {Light::of("light_WebleyBarrel", isShut), Light::ammunition(),
                    Light::of("light_WebleyChamber", &StageGun::isReady),
                    Light::of("light_WebleyHammer", &StageGun::isCocked)},

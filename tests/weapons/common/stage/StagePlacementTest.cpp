@@ -35,6 +35,9 @@ constexpr double hemTop = 530;
 /// cuts it off: shown whole, the P38 can be drawn no smaller, which a fingertip's room on its safety forbids, nor stand
 /// higher, so its waiting magazine hangs onto the hem. The flamethrower's tanks, taken off, stand on the hem's edge.
 constexpr std::string_view keptAboveTheHem[]{"Luger", "P38", "PPK", "M1911", "Webley", "M2Flamethrower"};
+/// Guns opening zoomed out whose close-up still holds all of the gun: the revolver, which broken open reaches from the
+/// cartridges offered above its cylinder to the muzzle swung down below its hinge.
+constexpr std::string_view closeUpsShownWhole[]{"Webley"};
 /// The P38's close-up can stand neither further left, where its slide locked back would run off the stage, nor lower,
 /// where the magazine's swipe would: the tip of its flash reaches under the zoom button.
 constexpr std::string_view closeUpsFlashingUnderTheZoomButton[]{"P38"};
@@ -264,6 +267,12 @@ protected:
         return on;
     }
 
+    /// Whether the gun is shown whole at this zoom: zoomed out, or in a pistol's close-up, not in a long arm's.
+    bool shownWhole(const StageDescription& stage, Zoom zoom) const {
+        return zoom == Zoom::out || stage.opens == Zoom::in ||
+               std::ranges::find(closeUpsShownWhole, weapon.keys.suffix) != std::end(closeUpsShownWhole);
+    }
+
     bool keptAboveTheHemWhenWhole() const {
         return std::ranges::find(keptAboveTheHem, weapon.keys.suffix) != std::end(keptAboveTheHem);
     }
@@ -319,8 +328,8 @@ TEST_P(Placement, TheGunAtRestIsWhollyOnTheStageAndClearOfItsControlsWhereverItI
         enter(weapon.label());
         // Zoomed in, a long arm shows a close-up of its action.
         std::vector<Zoom> wholeAt{stage.opens};
-        if (stage.opens == Zoom::in)
-            wholeAt.push_back(Zoom::out);
+        if (shownWhole(stage, otherThan(stage.opens)))
+            wholeAt.push_back(otherThan(stage.opens));
         for (const Zoom zoom : wholeAt) {
             SCOPED_TRACE(std::string(leftHanded ? "left-handed" : "right-handed") +
                          (zoom == Zoom::in ? ", zoomed in" : ", zoomed out"));
@@ -424,7 +433,7 @@ TEST_P(Placement, WhateverItsActionShowsStaysClearOfTheControlsAndACloseUpKeepsW
                     run("key search\nwait 0.5");
                 run("rest");
                 // Zoomed in, a long arm shows a close-up of its action.
-                const bool whole = zoom == Zoom::out || stage.opens == Zoom::in;
+                const bool whole = shownWhole(stage, zoom);
                 Clip* const flash = findClip(runtime().root, "gun.mc_FireBurst");
                 if ((whole && pose == Pose::atRest) ||
                     (pose == Pose::flashing && (!flash || (zoom == Zoom::in && flashesUnderTheZoomButton))))
@@ -461,7 +470,7 @@ TEST_P(Placement, EachAccessoryItCarriesStaysClearOfTheControlsAtEitherZoom) {
                 if (zoom != stage.opens)
                     run("key search\nwait 0.5");
                 run("rest");
-                const bool whole = zoom == Zoom::out || stage.opens == Zoom::in;
+                const bool whole = shownWhole(stage, zoom);
                 // A longer magazine from the panel may hang down to the lights' edge, though not over them: they
                 // stand no lower, where the edition with ads shows its banner.
                 expectClear(whole, nullptr, zoom == Zoom::in && cutBelow, 0);

@@ -20,22 +20,22 @@ protected:
 TEST_F(Webley, EjectsOnceInAnOpeningAndOffersRoundsByTheBarrelsAngle) {
     enter();
     crack();
-    run(R"(down 1 at 675 195
-           move 1 at 657 323
+    run(R"(down 1 at 649 206
+           move 1 at 633 317
            expect gun.mc_Barrel.rotation 55 1
            expect plays.webley_Ejector 0
-           move 1 at 558 402
+           move 1 at 547 386
            wait 0.9
            expect gun.mc_Barrel.mc_Bullet_01.x -405
            expect gun.mc_Cylinder_Front_All.alpha 0.75
-           move 1 at 657 323
+           move 1 at 633 317
            wait 0.2
            expect gun.mc_Cylinder_Front_All.visible false
            expect gun.mc_Barrel.mc_Bullet_01.visible true
-           move 1 at 669 295
+           move 1 at 643 293
            wait 0.2
            expect gun.mc_Barrel.mc_Bullet_01.visible false
-           move 1 at 558 402
+           move 1 at 547 386
            expect plays.webley_Ejector 1
            expect plays.webley_Barrel_Full_Open 2)");
 }
@@ -99,16 +99,16 @@ TEST_F(Webley, TheBarrelFollowsASloppyStrokeToItsEnd) {
 
 TEST_F(Webley, AFingerLaidOnTheBarrelSwingsItOnceAnotherHasTappedTheLatch) {
     enter();
-    run("down 1 at 767 139");
+    run("down 1 at 729 157");
     crack();
-    run("move 1 at 564 454\nexpect gun.mc_Barrel.rotation 89");
+    run("move 1 at 552 431\nexpect gun.mc_Barrel.rotation 89");
 }
 
 TEST_F(Webley, ShutAtOnceOnItsWayOpenItShutsOnlyOnce) {
     enter("store autoReloadWebleyData 1");
-    run(R"(down 1 at 705 128
+    run(R"(down 1 at 675 148
            down 2 gun.mc_hitbox_Reload
-           move 1 at 705 67 0.01
+           move 1 at 675 95 0.01
            wait 0.5
            expect plays.webley_Barrel_Close 1)");
 }
@@ -117,8 +117,8 @@ TEST_F(Webley, RoundsThrownOutAsTheySlideInLeaveTheChambersEmpty) {
     enter("store autoReloadWebleyData 1");
     run(R"(tap gun.mc_hitbox_Reload
            wait 0.3
-           down 1 at 610 372
-           move 1 at 767 47
+           down 1 at 592 360
+           move 1 at 729 77
            up 1
            await gun.bulletCount 6
            tap gun.mc_hitbox_Reload
@@ -278,8 +278,8 @@ TEST_F(Webley, AJerkShutsItOnlyWellAfterTheOneThatOpenedIt) {
 TEST_F(Webley, ASpinStopsPartWayAndTheNextCockingFinishesTheChamber) {
     enter();
     flickOpen();
-    run(R"(down 1 at 584 148
-           move 1 at 503 148 0.01
+    run(R"(down 1 at 569 165
+           move 1 at 499 165 0.01
            up 1
            wait 1.6
            expect plays.webley_Cylinder_Spin 1
@@ -298,11 +298,11 @@ TEST_F(Webley, ASpinStopsPartWayAndTheNextCockingFinishesTheChamber) {
 TEST_F(Webley, ASecondSpinTakesOverFromTheFirstAndRunsItsFullTime) {
     enter();
     flickOpen();
-    run(R"(down 1 at 584 148
-           move 1 at 503 148 0.01
+    run(R"(down 1 at 569 165
+           move 1 at 499 165 0.01
            wait 1
-           move 1 at 584 148 0.01
-           move 1 at 503 148 0.01
+           move 1 at 569 165 0.01
+           move 1 at 499 165 0.01
            expect plays.webley_Cylinder_Spin 2
            wait 1)");
     run("wait 0.02\nexpect gun.mc_Cylinder_Front_All.rotation != " + value("gun.mc_Cylinder_Front_All.rotation"));
