@@ -36,8 +36,9 @@ StageDescription PPKMenuBuild() {
         .capacity = 7,
         .opens = Zoom::in,
         .zoomedIn = {138.5, 342.3, 1759.2, 1906.5},
-        // Shown whole, it stands far enough right that the slide drawn back keeps a margin at the stage's left edge.
-        .zoomedOut = {124, 190, 1547.75, 1677.35},
+        // Shown whole, it stands far enough right that the slide drawn back keeps a margin at the stage's left edge,
+        // and high enough that the magazine waiting below the grip ends above the stitched hem.
+        .zoomedOut = {124, 177, 1547.75, 1677.35},
         .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::hammer(), Light::jam()},
         .lightsX = 512,
         .mirroredBack = {"mc_Body.number", "mc_ChargingHandle.mc_Slide.number", "mc_Barrel.proof",
