@@ -11,9 +11,10 @@ StageDescription M1911MenuBuild() {
         .gunName = "stage_M1911",
         .capacity = 7,
         .opens = Zoom::in,
-        // The close-up keeps the magazine waiting below the grip whole and above the stitched hem, where a banner may
-        // show.
-        .zoomedIn = {402, 154.5, 3050.77, 2468.77},
+        // The close-up draws the pistol a quarter larger than the whole view, as far as the slide locked back on the
+        // left and the flash at the muzzle on the right allow, with the grip and its seated magazine above the stitched
+        // hem; the magazine waiting below the grip runs off the bottom, where a finger still finds it.
+        .zoomedIn = {395, 194, 3752.45, 3036.59},
         .zoomedOut = {430, 150, 2950.05, 2387.25},
         .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::hammer(), Light::jam()},
         .lightsX = 512,

@@ -28,7 +28,7 @@ constexpr std::string_view stageControls[]{"gear_Settings", "zoomIn", "zoomOut",
 /// What a finger going for the waiting magazine needs between it and the lights, in stage units: some 2 mm on a
 /// six-inch phone, from a fingertip's edge.
 constexpr double roomBesideTheLights = 16;
-constexpr std::string_view closeUpsCutBelowTheGrip[]{"Luger", "P38", "PPK"};
+constexpr std::string_view closeUpsCutBelowTheGrip[]{"Luger", "P38", "PPK", "M1911"};
 /// The stitched hem along the stage's foot, from this y down, where the edition with ads shows its banner.
 constexpr double hemTop = 530;
 /// Weapons whose whole view stands above the hem, all but the magazine waiting below the grip of those whose close-up
