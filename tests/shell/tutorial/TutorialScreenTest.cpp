@@ -151,6 +151,36 @@ TEST_F(Tutorials, TheGrenadesLessonsShowItsFuseSmokingFromTheStrikeToTheBurst) {
     });
 }
 
+TEST_F(Tutorials, TheGrenadesPulledPinIsNeverLeftHangingBelowTheCapOnTheLessonsThatBurst) {
+    run("store lastGunSelected 20\nlaunch\nshow tutorials\nwait 1"); // the Type 97
+    auto& sequence = dynamic_cast<LessonSequence&>(clip("tutorialVisualAll"));
+    double pinInCap = 0;
+    double pinPulled = 0;
+    const TutorialVisual& pulling = turnTo(sequence, "Pull the pin");
+    watchAPass(pulling, [&](int lessonFrame) {
+        const double y = pulling["armavox.mc_Pin"].y();
+        pinInCap = lessonFrame == 2 ? y : pinInCap;
+        pinPulled = y;
+    });
+    ASSERT_GT(pinPulled, pinInCap + 100) << "the page draws the pin out of the cap";
+    for (const char* title : {"Strike the cap", "Or knock it"}) {
+        SCOPED_TRACE(title);
+        const TutorialVisual& page = turnTo(sequence, title);
+        ASSERT_EQ(page.page().title, title);
+        int whole = 0; // lesson frames after the burst with the grenade put together, pin and all
+        watchAPass(page, [&](int lessonFrame) {
+            for (const char* layer : {"mc_Pin", "mc_Pin_Rear"}) {
+                const Clip& pin = page[std::string("armavox.") + layer];
+                if (pin.alpha() > 0) {
+                    EXPECT_EQ(pin.y(), pinInCap) << layer << " out of the cap at lesson frame " << lessonFrame;
+                }
+            }
+            whole += page["armavox.mc_Pin"].alpha() == 1 && page["armavox.mc_Body"].alpha() == 1 ? 1 : 0;
+        });
+        EXPECT_GT(whole, 0) << "the grenade is put together again with its pin in";
+    }
+}
+
 TEST_F(Tutorials, TheGrenadesLessonsShowNoneOfItsPartsWholeInItsBurst) {
     onEachPageThatBursts([&](const TutorialVisual& page) {
         const Clip& blast = page["armavox.mc_Explosion"];

@@ -35,8 +35,9 @@ Table strikeAndBurst(type97Grenade_All& grenade, int strikeFrame) {
     // The fuse smokes from the strike to the burst, a picture of its loop a frame.
     const Frames smoking = during(strikeFrame + 1, blastFrame - 1);
     return {
+        // The pin was pulled on the page before and has been dropped: it is no longer with the grenade.
         {1,
-         {light(1, Lamp::pinOut), partsAt(grenade, 1), setBoth(grenade.pin, {.y = pinPulledY}),
+         {light(1, Lamp::pinOut), partsAt(grenade, 1), setBoth(grenade.pin, {.y = pinPulledY, .alpha = 0}),
           setBoth(grenade.cap, {.x = grenade.cap.rest.x}), hide(blast), showFrame(blast, "first"), hide(fuseSmoke),
           showFrame(fuseSmoke, 1)}},
         {strikeFrame, {tweenBoth(grenade.cap, {.x = grenade.cap.rest.x - 20}), show(fuseSmoke)}},
@@ -44,7 +45,8 @@ Table strikeAndBurst(type97Grenade_All& grenade, int strikeFrame) {
         // The parts are gone with the flash's first frame: no lesson frame shows them whole in it.
         {blastFrame, {show(blast), hide(fuseSmoke), partsAt(grenade, 0)}},
         {blasting, {stepFrame(blast, 2)}},
-        {blasting.last, {partsAt(grenade, 1)}},
+        // Put together again, as on the stage, with its pin back in the cap.
+        {blasting.last, {partsAt(grenade, 1), setBoth(grenade.pin, {.y = grenade.pin.rest.y}), light(1, Lamp::pinIn)}},
     };
 }
 
@@ -55,7 +57,7 @@ LessonPage pullPin(type97Grenade_All& grenade) {
             "Drag the cord down until the pin is out of the cap.\nUntil you strike the cap, you can push it back in.",
         .view = withPinPulled,
         .cues = {drag(24, 40, {"mc_Pin.mc_Rope", 0.5, 0.35}, {0, pinPulledY - grenade.pin.rest.y})},
-        .table = {{1, {light(1, Lamp::pinIn), setBoth(grenade.pin, {.y = grenade.pin.rest.y})}},
+        .table = {{1, {light(1, Lamp::pinIn), setBoth(grenade.pin, {.y = grenade.pin.rest.y, .alpha = 1})}},
                   {27, {tweenBoth(grenade.pin, {.y = pinPulledY})}},
                   {30, {light(1, Lamp::pinOut)}}},
     };
