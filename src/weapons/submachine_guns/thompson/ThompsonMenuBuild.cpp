@@ -22,9 +22,10 @@ StageDescription ThompsonMenuBuild() {
         .capacity = thompson_All::stickRounds,
         .largestCapacity = thompson_All::drumRounds,
         // The close-up shows the action whole, from the levers to the muzzle, as large as its flash stays short of the
-        // zoom button; the stick magazine and the drum hang clear of the panel's plate and the lights.
-        .zoomedIn = {198, 311, 2682.12, 1746.31},
-        .zoomedOut = {431, 271, 1668.85, 1086.55},
+        // zoom button; the stick magazine and the drum hang clear of the panel's plate and the lights, with a band of
+        // canvas between the drum and either of them.
+        .zoomedIn = {168, 301, 2682.12, 1746.31},
+        .zoomedOut = {409, 263, 1668.85, 1086.55},
         .lights = {Light::safety(), Light::ammunition(), Light::ready(), Light::jam()},
         // Under the panel's plate, beyond the magazine that waits below the well and the drum, at either zoom.
         .lightsX = 776,
