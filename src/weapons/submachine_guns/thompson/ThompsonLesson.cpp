@@ -33,7 +33,7 @@ LessonPage levers(thompson_All& gun) {
         .cues = {swipe(32, 48, {"mc_hitbox_Safe", 0.55, 0.35}, {"mc_hitbox_Fire", 0.85, 0.35}),
                  swipe(72, 88, {"mc_hitbox_Semi", 0.3, 0.35}, {"mc_hitbox_Auto", 0.75, 0.35})},
         .table = {{1,
-                   {leversAt(gun, 0), set(gun.magazine.magazine, gun.magazine.droppedPose),
+                   {leversAt(gun, 0), hide(gun.magazine.magazine),
                     lights({Lamp::safe, Lamp::unchanged, Lamp::unchanged, Lamp::clear})}},
                   {40, {turnForward(gun.safety), light(1, Lamp::fire)}},
                   {80, {turnForward(gun.selector)}}},
