@@ -121,7 +121,7 @@ TEST_F(Walther, TheSuppressorQuietensOnlyOnceItIsOnAndIsStillOnAfterARestart) {
     const double muzzle = number("gun.mc_FireBurst.x");
     run("tap panel.acc_Btn_Suppressor\ntap panel.acc_Btn_Suppressor\nexpect store.suppressorEquipedPPKData 2");
     pullTrigger();
-    EXPECT_EQ(number("gun.mc_FireBurst.x"), muzzle + 850);
+    EXPECT_EQ(number("gun.mc_FireBurst.x"), muzzle + 674);
     run(R"(expect plays.ppk_Fire 1
            wait 0.5
            down 1 gun.mc_hitbox_Trigger

@@ -7,7 +7,7 @@
 namespace armavox {
 namespace {
 
-constexpr double suppressorLength = 850;
+constexpr double suppressorLength = 674;
 
 void equip(PPK_All& gun, AccessoryPanel& panel) {
     auto& suppressor = panel.offer<SlideInAccessory>(
